@@ -1,0 +1,3 @@
+#pragma once
+
+// The PDF viewer control's module; its types are added with the control.

@@ -1,0 +1,95 @@
+#include "App.h"
+
+#include "Pages/MainPage.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Frame.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <ctime>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcStartup, "kiosk.startup")
+
+namespace VantorelKiosk {
+
+App::App()
+{
+    Platform::ApplicationView::setPreferredLaunchWindowingMode(Platform::ApplicationViewWindowingMode::FullScreen);
+    connect(this, &Platform::Application::suspending, this, &App::OnSuspending);
+}
+
+void App::onLaunched(const Platform::LaunchActivatedEventArgs &args)
+{
+    Platform::Window &window = Platform::Window::current();
+    auto *rootFrame = qobject_cast<Platform::Frame *>(window.content());
+    if (!rootFrame) {
+        rootFrame = new Platform::Frame();
+        rootFrame->setObjectName(QStringLiteral("rootFrame"));
+        rootFrame->setParent(this);
+        if (window.engine())
+            QQmlEngine::setContextForObject(rootFrame, window.engine()->rootContext());
+        connect(rootFrame, &Platform::Frame::navigationFailed, this,
+                [rootFrame](const Platform::NavigationFailedEventArgs &failed) { OnNavigationFailed(rootFrame, failed); });
+        window.setContent(rootFrame);
+    }
+    if (args.prelaunchActivated)
+        return;
+    if (!rootFrame->content()) {
+        rootFrame->navigate<MainPage>(args.arguments);
+        logFirstFrame();
+    }
+    window.activate();
+}
+
+void App::OnNavigationFailed(QObject *, const Platform::NavigationFailedEventArgs &args)
+{
+    throw Platform::PlatformException(QStringLiteral("Failed to load Page ") + args.sourcePageTypeName());
+}
+
+void App::OnSuspending(QObject *, Platform::SuspendingOperation &operation)
+{
+    operation.getDeferral().complete();
+}
+
+qint64 App::millisecondsSinceProcessStart()
+{
+    // The kernel's start time of this process, in clock ticks since boot, against the boot clock.
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        // Field 22 of the whole line is the 20th after the command name.
+        if (fields.size() > 19) {
+            bool ok = false;
+            const qint64 ticks = fields.at(19).toLongLong(&ok);
+            timespec now {};
+            if (ok && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+                const qint64 nowMs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+                return nowMs - ticks * 1000 / sysconf(_SC_CLK_TCK);
+            }
+        }
+    }
+    return -1;
+}
+
+void App::logFirstFrame()
+{
+    QQuickWindow *window = Platform::Window::current().quickWindow();
+    if (!window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+        disconnect(*connection);
+        qCInfo(lcStartup).noquote() << "first page shown after" << millisecondsSinceProcessStart() << "ms";
+    });
+}
+
+} // namespace VantorelKiosk

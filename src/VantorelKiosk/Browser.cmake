@@ -1,0 +1,5 @@
+# The whitelisted browser.
+target_sources(vantorelkiosk PRIVATE
+    Pages/SiteViewPage.h Pages/SiteViewPage.cpp)
+qt_target_qml_sources(vantorelkiosk QML_FILES
+    Pages/SiteViewPage.qml)

@@ -1,0 +1,320 @@
+#include "ContentJson.h"
+
+#include "platform/Exceptions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace VantorelKiosk::DataModel::ContentJson {
+
+using Platform::FormatException;
+
+namespace {
+
+QJsonValue textValue(const QString &text)
+{
+    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QJsonValue colorValue(const Color &color, bool typeTags)
+{
+    QJsonObject object { { QStringLiteral("A"), int(color.A) },
+                         { QStringLiteral("R"), int(color.R) },
+                         { QStringLiteral("G"), int(color.G) },
+                         { QStringLiteral("B"), int(color.B) } };
+    // QJsonObject keeps its members sorted, and "$" sorts before every letter: "$type" comes first.
+    if (typeTags)
+        object.insert(QStringLiteral("$type"), colorTypeTag());
+    return object;
+}
+
+QString memberError(const QString &member, const char *expected)
+{
+    return QStringLiteral("JSON member \"%1\" is not %2").arg(member, QLatin1String(expected));
+}
+
+QString readText(const QJsonValue &value, const QString &member)
+{
+    if (value.isNull())
+        return {};
+    if (!value.isString())
+        throw FormatException(memberError(member, "a string or null"));
+    // A present empty string stays the empty text, distinct from none.
+    QString text = value.toString();
+    if (text.isNull())
+        text = QLatin1String("");
+    return text;
+}
+
+bool readBool(const QJsonValue &value, const QString &member)
+{
+    if (!value.isBool())
+        throw FormatException(memberError(member, "true or false"));
+    return value.toBool();
+}
+
+double readDouble(const QJsonValue &value, const QString &member)
+{
+    if (!value.isDouble())
+        throw FormatException(memberError(member, "a number"));
+    return value.toDouble();
+}
+
+Color readColorObject(const QJsonValue &value, const QString &member)
+{
+    if (!value.isObject())
+        throw FormatException(memberError(member, "a colour object"));
+    const QJsonObject object = value.toObject();
+    Color color;
+    const auto channel = [&](const char *name, quint8 &out) {
+        const QJsonValue v = object.value(QLatin1String(name));
+        if (v.isUndefined())
+            return;
+        const double d = v.isDouble() ? v.toDouble() : -1;
+        if (!v.isDouble() || d < 0 || d > 255 || std::floor(d) != d)
+            throw FormatException(QStringLiteral("colour channel \"%1\" of \"%2\" is not a whole number from 0 to 255")
+                                      .arg(QLatin1String(name), member));
+        out = quint8(d);
+    };
+    channel("A", color.A);
+    channel("R", color.R);
+    channel("G", color.G);
+    channel("B", color.B);
+    return color;
+}
+
+QJsonDocument parse(const QString &text)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw FormatException(QStringLiteral("not JSON: %1").arg(error.errorString()));
+    return document;
+}
+
+// A bare JSON value (number, string, null) as a whole text.
+QJsonValue parseScalar(const QString &text)
+{
+    const QJsonDocument document = parse(QLatin1Char('[') + text + QLatin1Char(']'));
+    const QJsonArray array = document.array();
+    if (array.size() != 1)
+        throw FormatException(QStringLiteral("not a single JSON value"));
+    return array.at(0);
+}
+
+QJsonArray listArray(const ContentList *list, bool typeTags)
+{
+    QJsonArray array;
+    if (!list)
+        return array;
+    for (const KioskContentPtr &record : *list)
+        array.append(record ? QJsonValue(toObject(*record, typeTags)) : QJsonValue(QJsonValue::Null));
+    return array;
+}
+
+ContentKind listKindOf(const ContentList *list)
+{
+    if (list) {
+        for (const KioskContentPtr &record : *list) {
+            if (record)
+                return record->kind();
+        }
+    }
+    return ContentKind::Site;
+}
+
+} // namespace
+
+QString typeTag(ContentKind kind)
+{
+    return QStringLiteral("VantorelKiosk::DataModel::%1, VantorelKiosk").arg(KioskContent::kindName(kind));
+}
+
+QString listTypeTag(ContentKind kind)
+{
+    return QStringLiteral("VantorelKiosk::DataModel::ContentList<VantorelKiosk::DataModel::%1>, VantorelKiosk")
+        .arg(KioskContent::kindName(kind));
+}
+
+QString colorTypeTag()
+{
+    return QStringLiteral("VantorelKiosk::DataModel::Color, VantorelKiosk");
+}
+
+QJsonObject toObject(const KioskContent &record, bool typeTags)
+{
+    QJsonObject object;
+    if (typeTags)
+        object.insert(QStringLiteral("$type"), typeTag(record.kind()));
+    object.insert(QStringLiteral("Path"), textValue(record.path()));
+    object.insert(QStringLiteral("FileName"), textValue(record.fileName()));
+    object.insert(QStringLiteral("DisplayName"), textValue(record.displayName()));
+    object.insert(QStringLiteral("Type"), textValue(record.type()));
+    object.insert(QStringLiteral("ThumbnailPath"), textValue(record.thumbnailPath()));
+    if (const auto *pdf = qobject_cast<const PdfContent *>(&record)) {
+        object.insert(QStringLiteral("AuthorizePrint"), pdf->authorizePrint());
+    } else if (const auto *category = qobject_cast<const KioskCategory *>(&record)) {
+        object.insert(QStringLiteral("Name"), textValue(category->name()));
+        object.insert(QStringLiteral("Children"), category->Children
+                          ? QJsonValue(listArray(category->Children.get(), typeTags))
+                          : QJsonValue(QJsonValue::Null));
+    } else if (const auto *site = qobject_cast<const Site *>(&record)) {
+        object.insert(QStringLiteral("Address"),
+                      site->address().isNull() ? QJsonValue(QJsonValue::Null)
+                                               : QJsonValue(site->address().originalString()));
+        object.insert(QStringLiteral("Title"), textValue(site->title()));
+        object.insert(QStringLiteral("Background"), colorValue(site->background(), typeTags));
+        object.insert(QStringLiteral("Foreground"), colorValue(site->foreground(), typeTags));
+        object.insert(QStringLiteral("FontFamily"), textValue(site->fontFamily()));
+        object.insert(QStringLiteral("Radius"), site->radius());
+        object.insert(QStringLiteral("RestrictToUrl"), site->restrictToUrl());
+    }
+    return object;
+}
+
+KioskContentPtr fromObject(const QJsonObject &object, ContentKind kind)
+{
+    KioskContentPtr record = KioskContent::createDefault(kind);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString member = it.key();
+        const QJsonValue value = it.value();
+        if (member == QLatin1String("Path"))
+            record->setPath(readText(value, member));
+        else if (member == QLatin1String("FileName"))
+            record->setFileName(readText(value, member));
+        else if (member == QLatin1String("DisplayName"))
+            record->setDisplayName(readText(value, member));
+        else if (member == QLatin1String("Type"))
+            record->setType(readText(value, member));
+        else if (member == QLatin1String("ThumbnailPath"))
+            record->setThumbnailPath(readText(value, member));
+        else if (auto *pdf = qobject_cast<PdfContent *>(record.get())) {
+            if (member == QLatin1String("AuthorizePrint"))
+                pdf->setAuthorizePrint(readBool(value, member));
+        } else if (auto *category = qobject_cast<KioskCategory *>(record.get())) {
+            if (member == QLatin1String("Name")) {
+                category->setName(readText(value, member));
+            } else if (member == QLatin1String("Children")) {
+                if (value.isNull()) {
+                    category->Children.reset();
+                } else if (value.isArray()) {
+                    auto children = std::make_shared<ContentList>();
+                    for (const QJsonValue &child : value.toArray()) {
+                        if (child.isNull())
+                            children->append(nullptr);
+                        else if (child.isObject())
+                            children->append(fromObject(child.toObject(), ContentKind::KioskContent));
+                        else
+                            throw FormatException(memberError(member, "an array of records"));
+                    }
+                    category->Children = std::move(children);
+                } else {
+                    throw FormatException(memberError(member, "an array or null"));
+                }
+            }
+        } else if (auto *site = qobject_cast<Site *>(record.get())) {
+            if (member == QLatin1String("Address")) {
+                const QString text = readText(value, member);
+                if (text.isNull()) {
+                    site->setAddress(Platform::Uri());
+                } else {
+                    const auto address = Platform::Uri::tryCreate(text, Platform::UriKind::RelativeOrAbsolute);
+                    if (!address)
+                        throw FormatException(QStringLiteral("\"Address\" is not a web address: %1").arg(text));
+                    site->setAddress(*address);
+                }
+            } else if (member == QLatin1String("Title")) {
+                site->setTitle(readText(value, member));
+            } else if (member == QLatin1String("Background")) {
+                site->setBackground(readColorObject(value, member));
+            } else if (member == QLatin1String("Foreground")) {
+                site->setForeground(readColorObject(value, member));
+            } else if (member == QLatin1String("FontFamily")) {
+                site->setFontFamily(readText(value, member));
+            } else if (member == QLatin1String("Radius")) {
+                site->setRadius(readDouble(value, member));
+            } else if (member == QLatin1String("RestrictToUrl")) {
+                site->setRestrictToUrl(readBool(value, member));
+            }
+        }
+    }
+    return record;
+}
+
+QString writeList(const ContentList *list)
+{
+    return QString::fromUtf8(QJsonDocument(listArray(list, false)).toJson(QJsonDocument::Compact));
+}
+
+QString writeTaggedList(const ContentList *list)
+{
+    const QJsonObject object { { QStringLiteral("$type"), listTypeTag(listKindOf(list)) },
+                               { QStringLiteral("$values"), listArray(list, true) } };
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+ContentListPtr readList(const QString &text, ContentKind kind)
+{
+    const QJsonValue root = parseScalar(text);
+    if (root.isNull())
+        return nullptr;
+    QJsonArray array;
+    if (root.isArray()) {
+        array = root.toArray();
+    } else if (root.isObject() && root.toObject().value(QStringLiteral("$values")).isArray()) {
+        array = root.toObject().value(QStringLiteral("$values")).toArray();
+    } else {
+        throw FormatException(QStringLiteral("not a JSON list of records"));
+    }
+    auto list = std::make_shared<ContentList>();
+    list->reserve(array.size());
+    for (const QJsonValue &element : std::as_const(array)) {
+        if (element.isNull())
+            list->append(nullptr);
+        else if (element.isObject())
+            list->append(fromObject(element.toObject(), kind));
+        else
+            throw FormatException(QStringLiteral("a list entry is not a record object"));
+    }
+    return list;
+}
+
+QString writeRecord(const KioskContent &record)
+{
+    return QString::fromUtf8(QJsonDocument(toObject(record)).toJson(QJsonDocument::Compact));
+}
+
+KioskContentPtr readRecord(const QString &text, ContentKind kind)
+{
+    const QJsonValue root = parseScalar(text);
+    if (root.isNull())
+        return nullptr;
+    if (!root.isObject())
+        throw FormatException(QStringLiteral("not a JSON record object"));
+    return fromObject(root.toObject(), kind);
+}
+
+QString writeColor(const Color &color)
+{
+    return QString::fromUtf8(QJsonDocument(colorValue(color, false).toObject()).toJson(QJsonDocument::Compact));
+}
+
+Color readColor(const QString &text)
+{
+    return readColorObject(parseScalar(text), QStringLiteral("colour"));
+}
+
+QString writeNumber(double value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+double readNumber(const QString &text)
+{
+    return readDouble(parseScalar(text), QStringLiteral("number"));
+}
+
+} // namespace VantorelKiosk::DataModel::ContentJson

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ApplicationDataContainer.h"
+#include "platform/ContentDialog.h"
+
+namespace VantorelKiosk {
+
+// Guards the administration page: the confirm button becomes enabled once the typed password matches
+// the stored administration password, and then stays enabled while the dialog is open.
+class PasswordDialog : public Platform::ContentDialog
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PasswordDialogBase)
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Dialogs/PasswordDialog.qml")
+public:
+    explicit PasswordDialog(QQuickItem *parent = nullptr);
+
+    Q_INVOKABLE void pass_PasswordChanged(const QString &typed);
+    Q_INVOKABLE void ContentDialog_PrimaryButtonClick() { }
+    Q_INVOKABLE void ContentDialog_SecondaryButtonClick() { hide(); }
+
+    Platform::ApplicationDataContainer &localSettings;
+
+protected:
+    void componentComplete() override;
+
+private:
+    QString password;
+};
+
+} // namespace VantorelKiosk

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import VantorelKiosk
+
+PasswordDialogBase {
+    id: dialog
+    title: "Administration"
+    primaryButtonText: "Valider"
+    secondaryButtonText: "Annuler"
+    onSecondaryButtonClick: dialog.ContentDialog_SecondaryButtonClick()
+
+    ColumnLayout {
+        width: 420
+        spacing: 12
+        Label {
+            text: "Mot de passe"
+            font.pixelSize: 20
+        }
+        TextField {
+            id: pass
+            objectName: "pass"
+            Layout.fillWidth: true
+            implicitHeight: 56
+            font.pixelSize: 22
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            focus: true
+            onTextChanged: dialog.pass_PasswordChanged(text)
+        }
+    }
+}

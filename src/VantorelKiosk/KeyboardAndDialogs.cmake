@@ -1,0 +1,5 @@
+# The password and confirmation dialogs (the keyboard itself is the OrvoKeyboard module).
+target_sources(vantorelkiosk PRIVATE
+    Dialogs/PasswordDialog.h Dialogs/PasswordDialog.cpp)
+qt_target_qml_sources(vantorelkiosk QML_FILES
+    Dialogs/PasswordDialog.qml)

@@ -1,0 +1,48 @@
+#include "KioskSetup.h"
+
+#include "platform/PackageVersion.h"
+
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+namespace VantorelKiosk {
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void prepareProcess()
+{
+    // Chromium refuses to start as root with its sandbox; only then is it turned off.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    // A kiosk talks to the sites it shows and to nothing else in the background.
+    for (const char *flag : { "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                              "--no-first-run", "--disable-quic" }) {
+        if (!flags.contains(flag))
+            flags += QByteArray(" ") + flag;
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngineQuick::initialize();
+}
+
+void prepareApplication(QGuiApplication &application)
+{
+    application.setApplicationName(QStringLiteral("vantorel-kiosk"));
+    application.setApplicationDisplayName(QStringLiteral("Kiosk"));
+    application.setApplicationVersion(QString::fromLatin1(Platform::PackageVersion::Text));
+    application.setOrganizationName(QStringLiteral("vantorel"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Regular.ttf"));
+}
+
+} // namespace VantorelKiosk

@@ -1,0 +1,14 @@
+#pragma once
+
+class QGuiApplication;
+
+namespace VantorelKiosk {
+
+// Whether a window system is there to show the kiosk on (offscreen and other explicit platforms count).
+bool hasDisplay();
+// What must happen before the application object exists: the web engine's start, Chromium's flags.
+void prepareProcess();
+// Names, fonts and the controls' style of the running application.
+void prepareApplication(QGuiApplication &application);
+
+} // namespace VantorelKiosk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DataModel/ContentList.h"
+
+#include "platform/ApplicationDataContainer.h"
+#include "platform/ContentDialog.h"
+#include "platform/Frame.h"
+#include "platform/Page.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+namespace VantorelKiosk {
+
+// The shell: the only page of the root frame. It holds the inner frame in which every other top-level
+// page is shown and the configuration button, and chooses the first page from the stored settings.
+class MainPage : public Platform::Page
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MainPageBase)
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/MainPage.qml")
+    Q_PROPERTY(bool configButtonVisible READ configButtonVisible WRITE setConfigButtonVisible NOTIFY
+                   configButtonVisibleChanged)
+public:
+    explicit MainPage(QQuickItem *parent = nullptr);
+    ~MainPage() override;
+
+    // The shell built last, and its inner frame.
+    static MainPage *Current();
+    static Platform::Frame *MainPageFrame();
+
+    [[nodiscard]] bool configButtonVisible() const { return m_configButtonVisible; }
+    void setConfigButtonVisible(bool visible);
+
+    Q_INVOKABLE void configButton_Click();
+    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+
+    // Reached by nothing in the kiosk.
+    QCoro::Task<> ShowSettings();
+    QCoro::Task<> ClearData();
+    QCoro::Task<> kioskButton_Click();
+
+    Platform::ApplicationDataContainer &localSettings;
+    DataModel::ContentListPtr siteList;
+    DataModel::ContentListPtr imageList;
+    DataModel::ContentListPtr pdfList;
+    DataModel::ContentListPtr videoList;
+
+Q_SIGNALS:
+    void configButtonVisibleChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void InitList();
+    void applyFirstPageRule();
+    QCoro::Task<> openPasswordDialog();
+
+    QPointer<Platform::ContentDialog> passDialog;
+    QPointer<Platform::Frame> mainFrame;
+    bool m_configButtonVisible = true;
+};
+
+} // namespace VantorelKiosk

@@ -1,0 +1,1 @@
+# The category tree file: reader and writer.

@@ -1,0 +1,268 @@
+#include "StorageFolder.h"
+
+#include "Exceptions.h"
+
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent>
+
+namespace Platform {
+
+namespace {
+
+void validateName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
+        throw ArgumentException(QStringLiteral("not a valid file or folder name: \"%1\"").arg(name));
+}
+
+} // namespace
+
+StorageFile::StorageFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QString StorageFile::name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString StorageFile::displayName() const
+{
+    const QString n = name();
+    const int dot = n.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? n.left(dot) : n;
+}
+
+QString StorageFile::fileType() const
+{
+    const QString n = name();
+    const int dot = n.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? n.mid(dot) : QString();
+}
+
+QCoro::Task<StorageFile> StorageFile::getFileFromPathAsync(QString path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        throw FileNotFoundException(QStringLiteral("file not found: %1").arg(path));
+    co_return StorageFile(info.absoluteFilePath());
+}
+
+QCoro::Task<std::unique_ptr<QFile>> StorageFile::openReadAsync() const
+{
+    auto file = std::make_unique<QFile>(m_path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("cannot open %1: %2").arg(m_path, file->errorString()));
+    co_return file;
+}
+
+QCoro::Task<QByteArray> StorageFile::readBytesAsync() const
+{
+    const QString path = m_path;
+    struct Result {
+        QByteArray bytes;
+        QString error;
+    };
+    const Result result = co_await QtConcurrent::run([path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return Result { {}, file.errorString() };
+        return Result { file.readAll(), {} };
+    });
+    if (!result.error.isNull())
+        throw IOException(QStringLiteral("cannot read %1: %2").arg(path, result.error));
+    co_return result.bytes;
+}
+
+QCoro::Task<StorageFile> StorageFile::copyAsync(StorageFolder destination, QString desiredName,
+                                                NameCollisionOption option) const
+{
+    QString target = destination.childPath(desiredName);
+    if (QFileInfo::exists(target)) {
+        switch (option) {
+        case NameCollisionOption::FailIfExists:
+            throw IOException(QStringLiteral("a file named \"%1\" already exists").arg(desiredName));
+        case NameCollisionOption::GenerateUniqueName:
+            target = destination.childPath(destination.uniqueName(desiredName));
+            break;
+        case NameCollisionOption::ReplaceExisting:
+            break;
+        }
+    }
+    const QString source = m_path;
+    // Copy into a temporary name and rename, so a half-copied file never stands under the real name.
+    const QString error = co_await QtConcurrent::run([source, target] {
+        const QString partial = target + QStringLiteral(".partial");
+        QFile::remove(partial);
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return in.errorString();
+        QFile out(partial);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return out.errorString();
+        QByteArray buffer;
+        while (!(buffer = in.read(1 << 20)).isEmpty()) {
+            if (out.write(buffer) != buffer.size()) {
+                const QString message = out.errorString();
+                out.close();
+                QFile::remove(partial);
+                return message;
+            }
+        }
+        out.flush();
+        out.close();
+        QFile::remove(target);
+        if (!QFile::rename(partial, target)) {
+            QFile::remove(partial);
+            return QStringLiteral("cannot rename the copy");
+        }
+        return QString();
+    });
+    if (!error.isEmpty())
+        throw IOException(QStringLiteral("cannot copy %1: %2").arg(source, error));
+    co_return StorageFile(target);
+}
+
+QCoro::Task<> StorageFile::deleteAsync() const
+{
+    if (!QFile::remove(m_path) && QFileInfo::exists(m_path))
+        throw IOException(QStringLiteral("cannot delete %1").arg(m_path));
+    co_return;
+}
+
+StorageFolder::StorageFolder(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QString StorageFolder::name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString StorageFolder::childPath(const QString &name) const
+{
+    validateName(name);
+    return m_path + QLatin1Char('/') + name;
+}
+
+QString StorageFolder::uniqueName(const QString &desiredName) const
+{
+    if (!QFileInfo::exists(childPath(desiredName)))
+        return desiredName;
+    const int dot = desiredName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? desiredName.left(dot) : desiredName;
+    const QString extension = dot > 0 ? desiredName.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension);
+        if (!QFileInfo::exists(childPath(candidate)))
+            return candidate;
+    }
+}
+
+QCoro::Task<StorageFolder> StorageFolder::getFolderFromPathAsync(QString path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir())
+        throw FileNotFoundException(QStringLiteral("folder not found: %1").arg(path));
+    co_return StorageFolder(info.absoluteFilePath());
+}
+
+QCoro::Task<StorageFile> StorageFolder::createFileAsync(QString name, CreationCollisionOption option) const
+{
+    QString path = childPath(name);
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
+        switch (option) {
+        case CreationCollisionOption::FailIfExists:
+            throw IOException(QStringLiteral("a file named \"%1\" already exists").arg(name));
+        case CreationCollisionOption::OpenIfExists:
+            co_return StorageFile(path);
+        case CreationCollisionOption::GenerateUniqueName:
+            path = childPath(uniqueName(name));
+            break;
+        case CreationCollisionOption::ReplaceExisting:
+            break;
+        }
+    }
+    QDir().mkpath(m_path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw IOException(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+    co_return StorageFile(path);
+}
+
+QCoro::Task<StorageFolder> StorageFolder::createFolderAsync(QString name, CreationCollisionOption option) const
+{
+    QString path = childPath(name);
+    if (QFileInfo::exists(path)) {
+        switch (option) {
+        case CreationCollisionOption::FailIfExists:
+            throw IOException(QStringLiteral("a folder named \"%1\" already exists").arg(name));
+        case CreationCollisionOption::OpenIfExists:
+            if (!QFileInfo(path).isDir())
+                throw IOException(QStringLiteral("\"%1\" is not a folder").arg(name));
+            co_return StorageFolder(path);
+        case CreationCollisionOption::GenerateUniqueName:
+            path = childPath(uniqueName(name));
+            break;
+        case CreationCollisionOption::ReplaceExisting:
+            if (QFileInfo(path).isDir())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+            break;
+        }
+    }
+    if (!QDir().mkpath(path))
+        throw IOException(QStringLiteral("cannot create the folder %1").arg(path));
+    co_return StorageFolder(path);
+}
+
+QCoro::Task<StorageFile> StorageFolder::getFileAsync(QString name) const
+{
+    const QString path = childPath(name);
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        throw FileNotFoundException(QStringLiteral("file not found: %1").arg(path));
+    co_return StorageFile(path);
+}
+
+QCoro::Task<StorageFolder> StorageFolder::getFolderAsync(QString name) const
+{
+    const QString path = childPath(name);
+    if (!QFileInfo(path).isDir())
+        throw FileNotFoundException(QStringLiteral("folder not found: %1").arg(path));
+    co_return StorageFolder(path);
+}
+
+QCoro::Task<std::optional<StorageFile>> StorageFolder::tryGetFileAsync(QString name) const
+{
+    const QString path = childPath(name);
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        co_return std::nullopt;
+    co_return StorageFile(path);
+}
+
+QCoro::Task<bool> StorageFolder::fileExistsAsync(QString name) const
+{
+    const QFileInfo info(childPath(name));
+    co_return info.exists() && !info.isDir();
+}
+
+QCoro::Task<QList<StorageFile>> StorageFolder::getFilesAsync() const
+{
+    QList<StorageFile> files;
+    const auto entries = QDir(m_path).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries)
+        files.append(StorageFile(entry.absoluteFilePath()));
+    co_return files;
+}
+
+} // namespace Platform

@@ -1,0 +1,146 @@
+#include "Uri.h"
+
+#include "Exceptions.h"
+
+#include <QRegularExpression>
+
+namespace Platform {
+
+namespace {
+
+bool needsHost(const QString &scheme)
+{
+    static const QStringList schemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+                                       QStringLiteral("ws"), QStringLiteral("wss") };
+    return schemes.contains(scheme);
+}
+
+int defaultPort(const QString &scheme)
+{
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("ws"))
+        return 80;
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("wss"))
+        return 443;
+    if (scheme == QLatin1String("ftp"))
+        return 21;
+    return -1;
+}
+
+bool hasSchemePrefix(const QString &text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
+    return scheme.match(text).hasMatch();
+}
+
+QUrl canonical(QUrl url)
+{
+    const QString scheme = url.scheme().toLower();
+    url.setScheme(scheme);
+    if (url.port() == defaultPort(scheme))
+        url.setPort(-1);
+    if ((needsHost(scheme) || scheme == QLatin1String("file")) && url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    return url.adjusted(QUrl::NormalizePathSegments);
+}
+
+} // namespace
+
+Uri::Uri(const QString &text)
+    : Uri(text, UriKind::Absolute)
+{
+}
+
+Uri::Uri(const QString &text, UriKind kind)
+{
+    if (!parse(text, kind))
+        throw UriFormatException(QStringLiteral("Invalid URI: \"%1\" is not a valid %2 address.")
+                                     .arg(text, kind == UriKind::Absolute ? QStringLiteral("absolute")
+                                                                          : QStringLiteral("web")));
+}
+
+std::optional<Uri> Uri::tryCreate(const QString &text, UriKind kind)
+{
+    Uri uri;
+    if (!uri.parse(text, kind))
+        return std::nullopt;
+    return uri;
+}
+
+Uri Uri::fromQUrl(const QUrl &url)
+{
+    return Uri(url.toString(QUrl::FullyEncoded), url.isRelative() ? UriKind::Relative : UriKind::Absolute);
+}
+
+bool Uri::parse(const QString &text, UriKind kind)
+{
+    m_original = text;
+    m_valid = false;
+    const QString trimmed = text.trimmed();
+    if (kind != UriKind::Relative) {
+        QUrl url;
+        if (trimmed.startsWith(QLatin1Char('/')) && !trimmed.startsWith(QLatin1String("//")))
+            url = QUrl::fromLocalFile(trimmed);
+        else if (hasSchemePrefix(trimmed))
+            url = QUrl(trimmed, QUrl::TolerantMode);
+        if (url.isValid() && !url.scheme().isEmpty() && !(needsHost(url.scheme().toLower()) && url.host().isEmpty())) {
+            m_url = canonical(url);
+            m_absolute = true;
+            m_valid = true;
+            return true;
+        }
+        if (kind == UriKind::Absolute)
+            return false;
+    }
+    // A relative address: anything that does not itself claim a scheme.
+    if (hasSchemePrefix(trimmed))
+        return false;
+    const QUrl relative(text, QUrl::TolerantMode);
+    if (!relative.isValid())
+        return false;
+    m_url = relative;
+    m_absolute = false;
+    m_valid = true;
+    return true;
+}
+
+QString Uri::absoluteUri() const
+{
+    if (!isAbsoluteUri())
+        throw UriFormatException(QStringLiteral("This operation is not supported for a relative URI."));
+    return m_url.toString(QUrl::FullyEncoded);
+}
+
+QString Uri::host() const
+{
+    if (!isAbsoluteUri())
+        return {};
+    return m_url.host(QUrl::FullyEncoded).toLower();
+}
+
+QString Uri::scheme() const
+{
+    return isAbsoluteUri() ? m_url.scheme() : QString();
+}
+
+QString Uri::toString() const
+{
+    if (!m_valid)
+        return {};
+    return m_absolute ? m_url.toString(QUrl::FullyEncoded) : m_original;
+}
+
+bool Uri::operator==(const Uri &other) const
+{
+    if (m_valid != other.m_valid)
+        return false;
+    if (!m_valid)
+        return true;
+    if (m_absolute != other.m_absolute)
+        return false;
+    if (!m_absolute)
+        return m_original == other.m_original;
+    const auto strip = QUrl::RemoveFragment | QUrl::RemoveUserInfo;
+    return m_url.adjusted(strip).toString(QUrl::FullyEncoded) == other.m_url.adjusted(strip).toString(QUrl::FullyEncoded);
+}
+
+} // namespace Platform
