@@ -1,1 +1,3 @@
 # The category tree file: reader and writer.
+target_sources(vantorelkiosk PRIVATE
+    DataModel/TreeFile.h DataModel/TreeFile.cpp)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ContentList.h"
+
+#include <QIODevice>
+
+// The category tree file "treeData.xml": the root list of records in XML.
+namespace VantorelKiosk::DataModel {
+
+// The root list read from `stream`: a new list, or none when the root element carries the nil mark.
+// Throws Platform::FormatException for every fault of the bytes.
+ContentListPtr ReadTreeFile(QIODevice &stream);
+
+// Writes `root` (or none) to `stream`, which its caller has just created or emptied, and flushes it;
+// the stream stays open. Throws Platform::FormatException for a category that contains itself.
+void WriteTreeFile(const ContentList *root, QIODevice &stream);
+
+} // namespace VantorelKiosk::DataModel
