@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import VantorelKiosk
+
+// The library's menu pane beside its content: a header with the back button and the logo, the tree
+// of entries (scrolled by a finger), the footer entries and the settings item.
+Item {
+    id: nav
+    property var menuItemsSource: null
+    property var footerMenuItems: []
+    property var templateSelector: null
+    property var selectedItem: null
+    property string settingsItemContent: ""
+    property bool canGoBack: false
+    property alias header: headerSlot.data
+    default property alias content: contentArea.data
+    readonly property alias settingsItem: settingsEntry
+    property int paneWidth: 400
+
+    signal itemInvoked(var invokedItem, bool isSettingsInvoked)
+    signal backRequested()
+    signal loaded()
+
+    // Selection follows the tap, as the menu's invocation reads it.
+    function invoke(entry) {
+        selectedItem = entry.isSettingsItem ? entry : entry.record
+        itemInvoked(entry.invokedItem, entry.isSettingsItem)
+    }
+
+    Component.onCompleted: loaded()
+
+    Rectangle {
+        id: pane
+        width: nav.paneWidth
+        height: parent.height
+        color: KioskStyle.paneColor
+
+        Item {
+            id: headerBar
+            width: parent.width
+            height: 128
+
+            RoundButton {
+                id: backButton
+                objectName: "backButton"
+                width: KioskStyle.touchTarget
+                height: KioskStyle.touchTarget
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: nav.canGoBack
+                opacity: enabled ? 1 : 0.35
+                background: Rectangle {
+                    radius: width / 2
+                    color: backButton.down ? KioskStyle.panePressed : KioskStyle.paneRaised
+                }
+                contentItem: KioskIcon { name: "back"; color: KioskStyle.paneText }
+                onClicked: nav.backRequested()
+            }
+            Item {
+                id: headerSlot
+                anchors.left: backButton.right
+                anchors.leftMargin: 20
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
+        }
+
+        Flickable {
+            id: menu
+            objectName: "menuFlickable"
+            anchors.top: headerBar.bottom
+            anchors.bottom: footer.top
+            width: parent.width
+            clip: true
+            contentHeight: menuColumn.height
+            boundsBehavior: Flickable.DragOverBounds
+            flickDeceleration: 2500
+            ScrollIndicator.vertical: ScrollIndicator { }
+
+            Column {
+                id: menuColumn
+                width: menu.width
+                Repeater {
+                    model: nav.menuItemsSource
+                    delegate: Loader {
+                        property var entryRecord: model.record
+                        property var navigationView: nav
+                        property int depth: 0
+                        width: menuColumn.width
+                        sourceComponent: nav.templateSelector ? nav.templateSelector.SelectTemplateCore(model.record) : null
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: footer
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: parent.width
+            Rectangle {
+                width: parent.width - 48
+                x: 24
+                height: 1
+                color: KioskStyle.panePressed
+            }
+            Item { width: 1; height: 8 }
+            Repeater {
+                model: nav.footerMenuItems
+                delegate: Loader {
+                    property var entryRecord: modelData
+                    property var navigationView: nav
+                    property int depth: 0
+                    width: footer.width
+                    sourceComponent: nav.templateSelector ? nav.templateSelector.SelectTemplateCore(modelData) : null
+                }
+            }
+            MenuEntry {
+                id: settingsEntry
+                objectName: "settingsItem"
+                navigationView: nav
+                isSettingsItem: true
+                invokedItem: settingsEntry
+                content: nav.settingsItemContent
+                iconName: "settings"
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+        anchors.left: pane.right
+        anchors.right: parent.right
+        height: parent.height
+    }
+}

@@ -1,0 +1,32 @@
+#include "PathToMediaSourceConverter.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Uri.h"
+
+#include <QUrl>
+
+namespace VantorelKiosk::Converters {
+
+PathToMediaSourceConverter::PathToMediaSourceConverter(QObject *parent)
+    : IValueConverter(parent)
+{
+}
+
+QVariant PathToMediaSourceConverter::Convert(const QVariant &value, const QString &, const QVariant &,
+                                             const QString &)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.metaType() != QMetaType::fromType<QString>())
+        throw Platform::InvalidCastException(QStringLiteral("the value is not a text"));
+    // Throws UriFormatException for a text that is neither an absolute address nor an absolute path.
+    const Platform::Uri address(value.toString());
+    return QVariant::fromValue(address.toQUrl());
+}
+
+QVariant PathToMediaSourceConverter::ConvertBack(const QVariant &, const QString &, const QVariant &, const QString &)
+{
+    throw Platform::NotImplementedException();
+}
+
+} // namespace VantorelKiosk::Converters

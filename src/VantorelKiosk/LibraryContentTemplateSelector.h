@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace VantorelKiosk {
+
+// Chooses the template of each entry of the library's menu from the entry's kind.
+class LibraryContentTemplateSelector : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent *DefaultTemplate MEMBER DefaultTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *CategoryTemplate MEMBER CategoryTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *KioskContentTemplate MEMBER KioskContentTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *KioskContentImageTemplate MEMBER KioskContentImageTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *KioskContentVideoTemplate MEMBER KioskContentVideoTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *KioskContentSiteTemplate MEMBER KioskContentSiteTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *KioskContentPdfTemplate MEMBER KioskContentPdfTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *FooterItemTemplate MEMBER FooterItemTemplate NOTIFY templatesChanged)
+public:
+    explicit LibraryContentTemplateSelector(QObject *parent = nullptr);
+
+    // `item` is a record (as an object or a shared record), a text, or none.
+    Q_INVOKABLE QQmlComponent *SelectTemplateCore(const QVariant &item) const;
+
+    QPointer<QQmlComponent> DefaultTemplate;
+    QPointer<QQmlComponent> CategoryTemplate;
+    QPointer<QQmlComponent> KioskContentTemplate;
+    QPointer<QQmlComponent> KioskContentImageTemplate;
+    QPointer<QQmlComponent> KioskContentVideoTemplate;
+    QPointer<QQmlComponent> KioskContentSiteTemplate;
+    QPointer<QQmlComponent> KioskContentPdfTemplate;
+    QPointer<QQmlComponent> FooterItemTemplate;
+
+Q_SIGNALS:
+    void templatesChanged();
+};
+
+} // namespace VantorelKiosk

@@ -1,0 +1,36 @@
+#include "FullScreenImage.h"
+
+#include "DataModel/Payloads.h"
+
+namespace VantorelKiosk {
+
+using namespace DataModel;
+
+FullScreenImage::FullScreenImage(QQuickItem *parent)
+    : Platform::Page(parent)
+{
+}
+
+FullScreenImage::~FullScreenImage() = default;
+
+void FullScreenImage::componentComplete()
+{
+    Platform::Page::componentComplete();
+    mainFlip = element<QQuickItem>(QStringLiteral("mainFlip"));
+}
+
+void FullScreenImage::onNavigatedTo(const Platform::NavigationEventArgs &args)
+{
+    const auto payload = args.parameter.value<FlipViewPayloadPtr>();
+    if (payload) {
+        imageList = payload->images;
+        selectedIndex = payload->index;
+    }
+    if (mainFlip) {
+        mainFlip->setProperty("itemsSource", QVariant::fromValue(static_cast<QObject *>(imageList.get())));
+        mainFlip->setProperty("selectedIndex", selectedIndex);
+    }
+    Platform::Page::onNavigatedTo(args);
+}
+
+} // namespace VantorelKiosk

@@ -1,0 +1,189 @@
+#include "FullScreenPdf.h"
+
+#include "DataModel/KioskContent.h"
+#include "DataModel/Payloads.h"
+
+#include "platform/Exceptions.h"
+#include "platform/StorageFolder.h"
+
+#include <QCoroFuture>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPrinter>
+#include <QtConcurrent>
+
+Q_DECLARE_LOGGING_CATEGORY(lcLibrary)
+
+namespace VantorelKiosk {
+
+using namespace DataModel;
+
+namespace {
+QString pdfErrorText(QPdfDocument::Error error)
+{
+    switch (error) {
+    case QPdfDocument::Error::None:
+        return QString();
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("the document's file was not found");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("the document is not a PDF document");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("the document is protected by a password");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("the document's security scheme is not supported");
+    case QPdfDocument::Error::DataNotYetAvailable:
+    case QPdfDocument::Error::Unknown:
+        break;
+    }
+    return QStringLiteral("the document cannot be opened");
+}
+
+bool printInto(const QByteArray &bytes, QPrinter &printer)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready) {
+        qCWarning(lcLibrary).noquote() << "cannot print:" << pdfErrorText(document.error());
+        return false;
+    }
+    printer.setFullPage(false);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qCWarning(lcLibrary).noquote() << "cannot print: the printer cannot be opened";
+        return false;
+    }
+    const QRect area = painter.viewport();
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0)
+            printer.newPage();
+        const QSizeF points = document.pagePointSize(page);
+        if (points.isEmpty())
+            continue;
+        const QSize target = points.scaled(area.size(), Qt::KeepAspectRatio).toSize();
+        const QImage image = document.render(page, target);
+        const QRect where(area.x() + (area.width() - target.width()) / 2, area.y() + (area.height() - target.height()) / 2,
+                          target.width(), target.height());
+        painter.drawImage(where, image);
+    }
+    painter.end();
+    return true;
+}
+} // namespace
+
+QString pdfFolderPath(const QString &path, const QString &fileName)
+{
+    const qsizetype at = fileName.isEmpty() ? -1 : path.indexOf(fileName);
+    QString folder = at < 0 ? path : path.left(at);
+    if (folder.isEmpty())
+        throw Platform::ArgumentException(QStringLiteral("no folder path can be formed from \"%1\"").arg(path));
+    folder.chop(1);
+    return folder;
+}
+
+FullScreenPdf::FullScreenPdf(QQuickItem *parent)
+    : Platform::Page(parent)
+{
+}
+
+FullScreenPdf::~FullScreenPdf()
+{
+    // The view lets go of the document before it goes.
+    Q_EMIT pdfDocumentChanged();
+}
+
+void FullScreenPdf::componentComplete()
+{
+    Platform::Page::componentComplete();
+    pdfViewer = element<QQuickItem>(QStringLiteral("pdfViewer"));
+    pdfFlipViewPrint = element<QQuickItem>(QStringLiteral("pdfFlipViewPrint"));
+}
+
+void FullScreenPdf::onNavigatedTo(const Platform::NavigationEventArgs &args)
+{
+    const auto payload = args.parameter.value<FlipViewPayloadPtr>();
+    pdfList = payload ? payload->pdfs : nullptr;
+    const qint32 index = payload ? payload->index : 0;
+    m_load = Load_Pdf(pdfList, index);
+    if (pdfList && index >= 0 && index < pdfList->size()) {
+        const auto record = pdfList->atAs<PdfContent>(index);
+        if (record && record->authorizePrint() && !m_printButtonVisible) {
+            m_printButtonVisible = true;
+            Q_EMIT printButtonVisibleChanged();
+        }
+    }
+    Platform::Page::onNavigatedTo(args);
+}
+
+QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
+{
+    QPointer<FullScreenPdf> self = this;
+    try {
+        if (!pdfs || index < 0 || index >= pdfs->size() || !pdfs->at(index))
+            throw Platform::ArgumentException(QStringLiteral("no document at index %1").arg(index));
+        const KioskContentPtr record = pdfs->at(index);
+        const QString fileName = record->fileName();
+        const QString folderPath = pdfFolderPath(record->path(), fileName);
+        const Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
+        const Platform::StorageFile file = co_await folder.getFileAsync(fileName);
+        QByteArray bytes = co_await file.readBytesAsync();
+        if (!self)
+            co_return;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        auto document = std::make_unique<QPdfDocument>();
+        document->load(buffer.get());
+        if (document->status() != QPdfDocument::Status::Ready)
+            throw Platform::FormatException(pdfErrorText(document->error()) + QStringLiteral(": ") + file.path());
+        m_bytes = std::move(bytes);
+        m_buffer = std::move(buffer);
+        m_document = std::move(document);
+        Q_EMIT pdfDocumentChanged();
+    } catch (const Platform::PlatformException &error) {
+        qCWarning(lcLibrary).noquote() << error.message();
+    }
+}
+
+bool FullScreenPdf::printDocument(QPrinter &printer) const
+{
+    if (!m_document) {
+        qCWarning(lcLibrary).noquote() << "cannot print: no document is shown";
+        return false;
+    }
+    return printInto(m_bytes, printer);
+}
+
+void FullScreenPdf::setPrinting(bool printing)
+{
+    if (m_printing == printing)
+        return;
+    m_printing = printing;
+    Q_EMIT printingChanged();
+}
+
+void FullScreenPdf::pdfFlipViewPrint_Click()
+{
+    if (m_printing || !m_document)
+        return;
+    m_print = print();
+}
+
+QCoro::Task<> FullScreenPdf::print()
+{
+    QPointer<FullScreenPdf> self = this;
+    setPrinting(true);
+    // Rendering every page for the printer takes a while; the page stays responsive meanwhile.
+    const QByteArray bytes = m_bytes;
+    co_await QtConcurrent::run([bytes] {
+        QPrinter printer(QPrinter::HighResolution);
+        printInto(bytes, printer);
+    });
+    if (self)
+        setPrinting(false);
+}
+
+} // namespace VantorelKiosk

@@ -1,0 +1,96 @@
+#include "LibraryContentPage.h"
+
+#include "FullScreenImage.h"
+#include "FullScreenPdf.h"
+#include "FullScreenVideo.h"
+#include "LibraryPage.h"
+#include "SiteViewPage.h"
+
+#include "DataModel/KioskContent.h"
+#include "DataModel/Payloads.h"
+
+namespace VantorelKiosk {
+
+using namespace DataModel;
+
+LibraryContentPage::LibraryContentPage(QQuickItem *parent)
+    : Platform::Page(parent)
+    , filesList(std::make_shared<ContentList>())
+    , imageList(std::make_shared<ContentList>())
+    , videoList(std::make_shared<ContentList>())
+    , pdfList(std::make_shared<ContentList>())
+    , siteList(std::make_shared<ContentList>())
+{
+}
+
+LibraryContentPage::~LibraryContentPage() = default;
+
+void LibraryContentPage::onNavigatedTo(const Platform::NavigationEventArgs &args)
+{
+    // Anything but a category leaves the page empty.
+    if (args.parameter.metaType() == QMetaType::fromType<KioskContentPtr>()) {
+        const KioskContentPtr record = args.parameter.value<KioskContentPtr>();
+        if (auto *category = qobject_cast<KioskCategory *>(record.get())) {
+            if (category->Children)
+                filesList = category->Children;
+            m_categoryName = category->name();
+        }
+    }
+    GenerateLibrary();
+    Platform::Page::onNavigatedTo(args);
+}
+
+void LibraryContentPage::GenerateLibrary()
+{
+    for (const KioskContentPtr &record : *filesList) {
+        const QObject *object = record.get();
+        if (qobject_cast<const ImageContent *>(object))
+            imageList->append(record);
+        if (qobject_cast<const VideoContent *>(object))
+            videoList->append(record);
+        if (qobject_cast<const PdfContent *>(object))
+            pdfList->append(record);
+        if (qobject_cast<const Site *>(object))
+            siteList->append(record);
+    }
+    m_imagesSource = imageList;
+    m_videosSource = videoList;
+    m_pdfsSource = pdfList;
+    m_sitesSource = siteList;
+    if (imageList->size() < 1)
+        m_imagePanelVisible = false;
+    if (videoList->size() < 1)
+        m_videoPanelVisible = false;
+    if (pdfList->size() < 1)
+        m_pdfPanelVisible = false;
+    if (siteList->size() < 1)
+        m_sitePanelVisible = false;
+    Q_EMIT groupsChanged();
+}
+
+void LibraryContentPage::Container_ItemClick(QObject *, QObject *clickedItem)
+{
+    auto *item = qobject_cast<KioskContent *>(clickedItem);
+    Platform::Frame *frame = LibraryPage::libraryFrame();
+    if (!item || !frame)
+        return;
+    const auto open = [&](const ContentListPtr &group, ContentListPtr FlipViewPayload::*member, auto pageTag) {
+        auto payload = std::make_shared<FlipViewPayload>();
+        (*payload).*member = group;
+        payload->index = qint32(group->indexOf(item));
+        frame->navigate<typename decltype(pageTag)::type>(QVariant::fromValue(payload));
+    };
+    const QString type = item->type();
+    if (type == QLatin1String("Image"))
+        open(imageList, &FlipViewPayload::images, std::type_identity<FullScreenImage> {});
+    else if (type == QLatin1String("Video"))
+        open(videoList, &FlipViewPayload::videos, std::type_identity<FullScreenVideo> {});
+    else if (type == QLatin1String("Pdf"))
+        open(pdfList, &FlipViewPayload::pdfs, std::type_identity<FullScreenPdf> {});
+    else if (type == QLatin1String("Site")) {
+        if (auto *site = qobject_cast<Site *>(item))
+            frame->navigate<SiteViewPage>(QVariant::fromValue(site->address()));
+    }
+}
+
+} // namespace VantorelKiosk

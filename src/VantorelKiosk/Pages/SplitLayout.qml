@@ -1,0 +1,6 @@
+import QtQuick
+import VantorelKiosk
+
+SplitLayoutBase {
+    id: page
+}
