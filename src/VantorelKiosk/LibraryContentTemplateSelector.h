@@ -13,14 +13,16 @@ class LibraryContentTemplateSelector : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlComponent *DefaultTemplate MEMBER DefaultTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *CategoryTemplate MEMBER CategoryTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *KioskContentTemplate MEMBER KioskContentTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *KioskContentImageTemplate MEMBER KioskContentImageTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *KioskContentVideoTemplate MEMBER KioskContentVideoTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *KioskContentSiteTemplate MEMBER KioskContentSiteTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *KioskContentPdfTemplate MEMBER KioskContentPdfTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *FooterItemTemplate MEMBER FooterItemTemplate NOTIFY templatesChanged)
+    // The markup sets the templates under lower-case names (an upper-case name would be read as an
+    // attached property there).
+    Q_PROPERTY(QQmlComponent *defaultTemplate MEMBER DefaultTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *categoryTemplate MEMBER CategoryTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *kioskContentTemplate MEMBER KioskContentTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *kioskContentImageTemplate MEMBER KioskContentImageTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *kioskContentVideoTemplate MEMBER KioskContentVideoTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *kioskContentSiteTemplate MEMBER KioskContentSiteTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *kioskContentPdfTemplate MEMBER KioskContentPdfTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent *footerItemTemplate MEMBER FooterItemTemplate NOTIFY templatesChanged)
 public:
     explicit LibraryContentTemplateSelector(QObject *parent = nullptr);
 

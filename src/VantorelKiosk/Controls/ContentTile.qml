@@ -10,6 +10,8 @@ Item {
     property url imageSource
     property string iconName: ""
     property bool iconOnImage: false
+    // A tile without a picture shows its icon on a tinted ground.
+    property bool tinted: false
     signal clicked()
 
     Rectangle {
@@ -28,9 +30,9 @@ Item {
             x: 8
             y: 8
             width: parent.width - 16
-            height: parent.height - 16 - caption.height
+            height: parent.height - 8 - caption.height - 14 - 12
             radius: KioskStyle.radius - 4
-            color: "#e8ecf0"
+            color: tile.tinted ? "#dff0f2" : "#e8ecf0"
             clip: true
 
             Image {
@@ -52,7 +54,7 @@ Item {
                 width: Math.min(parent.width, parent.height) * 0.32
                 height: width
                 lineWidth: 1.6
-                color: image.status === Image.Ready ? "white" : KioskStyle.mutedText
+                color: image.status === Image.Ready ? "white" : (tile.tinted ? KioskStyle.accent : KioskStyle.mutedText)
                 opacity: image.status === Image.Ready ? 0.92 : 0.7
             }
         }

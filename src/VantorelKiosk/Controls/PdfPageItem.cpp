@@ -17,7 +17,7 @@ void PdfPageItem::setDocument(QPdfDocument *document)
         return;
     m_document = document;
     m_rendered = QImage();
-    update();
+    polish();
     Q_EMIT documentChanged();
 }
 
@@ -27,23 +27,37 @@ void PdfPageItem::setPage(int page)
         return;
     m_page = page;
     m_rendered = QImage();
-    update();
+    polish();
     Q_EMIT pageChanged();
+}
+
+void PdfPageItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void PdfPageItem::updatePolish()
+{
+    if (!m_document || m_document->status() != QPdfDocument::Status::Ready || m_page < 0
+        || m_page >= m_document->pageCount()) {
+        m_rendered = QImage();
+        update();
+        return;
+    }
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize wanted = (size() * ratio).toSize();
+    // A page is rendered again only when the size it is shown at changes.
+    if (!wanted.isEmpty() && m_rendered.size() != wanted)
+        m_rendered = m_document->render(m_page, wanted);
+    update();
 }
 
 void PdfPageItem::paint(QPainter *painter)
 {
-    if (!m_document || m_document->status() != QPdfDocument::Status::Ready || m_page < 0
-        || m_page >= m_document->pageCount())
-        return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize wanted = (size() * ratio).toSize();
-    if (wanted.isEmpty())
-        return;
-    // A page is rendered again only when the size it is shown at changes.
-    if (m_rendered.size() != wanted)
-        m_rendered = m_document->render(m_page, wanted);
-    painter->drawImage(QRectF(QPointF(0, 0), size()), m_rendered);
+    if (!m_rendered.isNull())
+        painter->drawImage(QRectF(QPointF(0, 0), size()), m_rendered);
 }
 
 } // namespace VantorelKiosk

@@ -24,6 +24,12 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    // The document is rendered here, on the UI thread: the PDF engine must not run on the scene
+    // graph's thread alongside the UI thread's use of the document.
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 Q_SIGNALS:
     void documentChanged();
     void pageChanged();

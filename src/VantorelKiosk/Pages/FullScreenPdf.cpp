@@ -7,6 +7,7 @@
 #include "platform/StorageFolder.h"
 
 #include <QCoroFuture>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
@@ -127,11 +128,16 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
         const KioskContentPtr record = pdfs->at(index);
         const QString fileName = record->fileName();
         const QString folderPath = pdfFolderPath(record->path(), fileName);
-        const Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
-        const Platform::StorageFile file = co_await folder.getFileAsync(fileName);
-        QByteArray bytes = co_await file.readBytesAsync();
+        Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
+        Platform::StorageFile file = co_await folder.getFileAsync(fileName);
+        std::unique_ptr<QFile> stream = co_await file.openReadAsync();
         if (!self)
             co_return;
+        QByteArray bytes = stream->readAll();
+        const bool complete = stream->error() == QFileDevice::NoError;
+        stream.reset();
+        if (!complete)
+            throw Platform::IOException(QStringLiteral("cannot read %1").arg(file.path()));
         auto buffer = std::make_unique<QBuffer>();
         buffer->setData(bytes);
         buffer->open(QIODevice::ReadOnly);
@@ -177,11 +183,13 @@ QCoro::Task<> FullScreenPdf::print()
     QPointer<FullScreenPdf> self = this;
     setPrinting(true);
     // Rendering every page for the printer takes a while; the page stays responsive meanwhile.
-    const QByteArray bytes = m_bytes;
-    co_await QtConcurrent::run([bytes] {
+    // The job is made outside the co_await: a lambda built inside a co_await expression has its
+    // captures destroyed twice by this compiler.
+    QFuture<void> job = QtConcurrent::run([bytes = m_bytes] {
         QPrinter printer(QPrinter::HighResolution);
         printInto(bytes, printer);
     });
+    co_await job;
     if (self)
         setPrinting(false);
 }

@@ -143,6 +143,7 @@ LibraryContentPageBase {
                         title: model.title
                         subtitle: model.record ? model.record.addressText : ""
                         iconName: "site"
+                        tinted: true
                         onClicked: page.Container_ItemClick(siteContainer, model.record)
                     }
                 }

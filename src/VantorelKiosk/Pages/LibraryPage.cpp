@@ -98,11 +98,11 @@ QCoro::Task<> LibraryPage::InitFiles()
     QPointer<LibraryPage> self = this;
     const Platform::StorageFolder folder = localFolder;
     try {
-        const bool exists = co_await folder.fileExistsAsync(TreeFileName);
+        bool exists = co_await folder.fileExistsAsync(TreeFileName);
         if (!self)
             co_return;
         if (exists) {
-            const Platform::StorageFile file = co_await folder.getFileAsync(TreeFileName);
+            Platform::StorageFile file = co_await folder.getFileAsync(TreeFileName);
             if (!self)
                 co_return;
             std::unique_ptr<QFile> stream = co_await file.openReadAsync();
@@ -136,7 +136,7 @@ QCoro::Task<> LibraryPage::InitLogo()
     const QVariant stored = localSettings.value(SettingsKeys::LogoFile);
     const QString name = stored.metaType() == QMetaType::fromType<QString>() ? stored.toString() : QString();
     try {
-        const Platform::StorageFile file = co_await localFolder.getFileAsync(name);
+        Platform::StorageFile file = co_await localFolder.getFileAsync(name);
         if (!self)
             co_return;
         // The header's image decodes the file at the size it is shown, off the UI thread.

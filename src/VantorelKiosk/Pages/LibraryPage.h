@@ -54,6 +54,9 @@ public:
     // The header's image could not decode the logo file.
     Q_INVOKABLE void headerLogo_ImageFailed();
 
+    // What the menu shows (the tree load ends by handing its list over).
+    void setMenuItemsSource(DataModel::ContentListPtr list);
+
     QCoro::Task<> InitFiles();
     QCoro::Task<> InitLogo();
 
@@ -83,7 +86,6 @@ protected:
     void componentComplete() override;
 
 private:
-    void setMenuItemsSource(DataModel::ContentListPtr list);
     // The shared record behind an object that the menu shows.
     [[nodiscard]] DataModel::KioskContentPtr recordFor(const QObject *object) const;
 

@@ -8,14 +8,14 @@ LibraryPageBase {
 
     LibraryContentTemplateSelector {
         id: menuTemplates
-        DefaultTemplate: defaultTemplate
-        CategoryTemplate: categoryTemplate
-        KioskContentTemplate: defaultTemplate
-        KioskContentImageTemplate: imageTemplate
-        KioskContentVideoTemplate: videoTemplate
-        KioskContentSiteTemplate: siteTemplate
-        KioskContentPdfTemplate: pdfTemplate
-        FooterItemTemplate: footerTemplate
+        defaultTemplate: defaultTemplate
+        categoryTemplate: categoryTemplate
+        kioskContentTemplate: defaultTemplate
+        kioskContentImageTemplate: imageTemplate
+        kioskContentVideoTemplate: videoTemplate
+        kioskContentSiteTemplate: siteTemplate
+        kioskContentPdfTemplate: pdfTemplate
+        footerItemTemplate: footerTemplate
     }
 
     // The entries read their record once, when they are made: later changes do not reach the menu.

@@ -1,0 +1,124 @@
+// Shows the library's pages on sample content and saves a screenshot of each:
+//     library-screens OUTPUT_FOLDER
+#include "KioskPlugins.h"
+#include "LibraryFixtures.h"
+#include "TestSupport.h"
+
+#include "Pages/FullScreenImage.h"
+#include "Pages/FullScreenPdf.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
+
+#include "DataModel/Payloads.h"
+
+#include "platform/Frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+using namespace VantorelKiosk;
+using namespace VantorelKiosk::DataModel;
+using namespace LibraryFixtures;
+
+namespace {
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+void shoot(QQuickWindow *window, const QString &path)
+{
+    settle(900);
+    window->grabWindow().save(path);
+    qInfo().noquote() << "saved" << path;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KioskTest::prepareTestProcess();
+    QGuiApplication app(argc, argv);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Bold.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Black.ttf"));
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+
+    KioskTest::DataFolder data;
+    const QString folder = data.localFolder();
+    QDir().mkpath(folder + QStringLiteral("/imageFolder"));
+    QDir().mkpath(folder + QStringLiteral("/pdfFolder"));
+    QDir().mkpath(folder + QStringLiteral("/thumbs"));
+    const QList<QColor> colors { QColor("#2a6f97"), QColor("#c06c3e"), QColor("#4d7c4a"), QColor("#7b4b94"), QColor("#a33b4f") };
+    auto root = std::make_shared<ContentList>();
+    QList<KioskContentPtr> pictures;
+    for (int i = 0; i < 5; ++i) {
+        const QString path = folder + QStringLiteral("/imageFolder/photo-%1.jpg").arg(i + 1);
+        writePicture(path, QSize(1600, 1000), colors[i], QStringLiteral("Photo %1").arg(i + 1));
+        pictures.append(image(path));
+    }
+    const QString pdfPath = writePdf(folder + QStringLiteral("/pdfFolder/brochure.pdf"), 3);
+    const QString thumb = writePicture(folder + QStringLiteral("/thumbs/brochure.png"), QSize(300, 200), QColor("#555"), QStringLiteral("PDF"));
+    auto brochure = pdf(pdfPath, true, thumb);
+    QFile::remove(out + QStringLiteral("/brochure.pdf"));
+    QFile::copy(pdfPath, out + QStringLiteral("/brochure.pdf"));
+    auto museum = category(QStringLiteral("Musée"), { pictures[0], pictures[1], pictures[2], brochure,
+                                                    site(QStringLiteral("https://example.org/"), QStringLiteral("Site du musée")),
+                                                    category(QStringLiteral("Archives"), { pictures[3] }) });
+    root->append(museum);
+    root->append(category(QStringLiteral("Expositions"), { pictures[4] }));
+    root->append(pictures[4]);
+    root->append(site(QStringLiteral("https://example.com/"), QStringLiteral("Office de tourisme")));
+
+    KioskTest::QuickHarness harness;
+    harness.window()->resize(1920, 1080);
+    auto *frame = qobject_cast<Platform::Frame *>(
+        harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
+    if (qEnvironmentVariableIsSet("PDF_ONLY")) {
+        auto pdfPayload = std::make_shared<FlipViewPayload>();
+        pdfPayload->pdfs = std::make_shared<ContentList>();
+        pdfPayload->pdfs->append(brochure);
+        frame->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
+        shoot(harness.window(), out + QStringLiteral("/pdf-viewer.png"));
+        return 0;
+    }
+    frame->navigate<LibraryPage>();
+    auto *library = qobject_cast<LibraryPage *>(frame->content());
+    library->kioskContent = root;
+    library->setMenuItemsSource(root);
+    shoot(harness.window(), out + QStringLiteral("/library-empty.png"));
+
+    library->GetCategoryContent(museum);
+    // Expand the category in the menu as a tap would.
+    settle(200);
+    for (QObject *row : library->findChildren<QObject *>(QStringLiteral("menuRow"))) {
+        QQuickItem *entry = qobject_cast<QQuickItem *>(row)->parentItem();
+        if (entry->property("record").value<QObject *>() == museum.get()) {
+            entry->setProperty("expanded", true);
+            library->mainNav->setProperty("selectedItem", QVariant::fromValue<QObject *>(museum.get()));
+        }
+    }
+    shoot(harness.window(), out + QStringLiteral("/library-category.png"));
+
+    auto payload = std::make_shared<FlipViewPayload>();
+    payload->images = std::make_shared<ContentList>();
+    for (const auto &picture : pictures)
+        payload->images->append(picture);
+    payload->index = 2;
+    if (!qEnvironmentVariableIsSet("SKIP_IMAGES")) {
+    LibraryPage::libraryFrame()->navigate<FullScreenImage>(QVariant::fromValue(payload));
+    shoot(harness.window(), out + QStringLiteral("/image-viewer.png"));
+    }
+
+    auto pdfPayload = std::make_shared<FlipViewPayload>();
+    pdfPayload->pdfs = std::make_shared<ContentList>();
+    pdfPayload->pdfs->append(brochure);
+    LibraryPage::libraryFrame()->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
+    shoot(harness.window(), out + QStringLiteral("/pdf-viewer.png"));
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DataModel/ContentList.h"
+#include "DataModel/KioskContent.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// Real content files written by the tests into their temporary data folder.
+namespace LibraryFixtures {
+
+// A picture with a colour gradient and a label, in the format of the file's suffix.
+QString writePicture(const QString &path, QSize size, const QColor &color, const QString &label = QString());
+// A PDF document of `pages` pages, each showing its number.
+QString writePdf(const QString &path, int pages);
+
+std::shared_ptr<VantorelKiosk::DataModel::ImageContent> image(const QString &path);
+std::shared_ptr<VantorelKiosk::DataModel::VideoContent> video(const QString &path, const QString &thumb = QString());
+std::shared_ptr<VantorelKiosk::DataModel::PdfContent> pdf(const QString &path, bool authorizePrint,
+                                                          const QString &thumb = QString());
+std::shared_ptr<VantorelKiosk::DataModel::Site> site(const QString &address, const QString &title);
+std::shared_ptr<VantorelKiosk::DataModel::KioskCategory>
+category(const QString &name, std::initializer_list<VantorelKiosk::DataModel::KioskContentPtr> children);
+
+} // namespace LibraryFixtures
