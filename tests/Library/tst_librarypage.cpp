@@ -1,4 +1,379 @@
+#include "LibraryFixtures.h"
 #include "TestMain.h"
-class T : public QObject { Q_OBJECT };
-KIOSK_TEST_MAIN(T)
+
+#include "Dialogs/PasswordDialog.h"
+#include "Pages/ConfigurationPage.h"
+#include "Pages/FullScreenImage.h"
+#include "Pages/FullScreenPdf.h"
+#include "Pages/FullScreenVideo.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
+#include "Pages/MainPage.h"
+#include "Pages/SiteViewPage.h"
+#include "Pages/SplitLayout.h"
+#include "Settings.h"
+
+#include "DataModel/Payloads.h"
+
+#include "platform/Frame.h"
+#include "platform/Uri.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+
+using namespace VantorelKiosk;
+using namespace VantorelKiosk::DataModel;
+using namespace LibraryFixtures;
+
+namespace {
+// Console lines of the library, collected while a test runs.
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "kiosk.library")
+        g_lines.append(message);
+    else if (g_previous)
+        g_previous(type, context, message);
+}
+
+bool settle(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// Items of the visual tree named `name` (items made by loaders are not object children of the page).
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+// A finger's tap on the middle of an item, once the layout has placed it.
+void tap(QQuickWindow *window, QQuickItem *item)
+{
+    QTest::qWait(150);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+} // namespace
+
+class LibraryPageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KioskTest::DataFolder> data;
+    std::unique_ptr<KioskTest::QuickHarness> harness;
+    Platform::Frame *frame = nullptr;
+
+    LibraryPage *openLibrary()
+    {
+        frame->navigate<LibraryPage>();
+        auto *page = qobject_cast<LibraryPage *>(frame->content());
+        if (page)
+            KioskTest::waitFor(page->initFilesTask());
+        return page;
+    }
+
+    // A tree built in memory: a category holding a picture, a PDF document, a sub-category and a
+    // site, and at the root a picture, a video and a site beside it.
+    struct Tree {
+        ContentListPtr root = std::make_shared<ContentList>();
+        std::shared_ptr<KioskCategory> museum;
+        std::shared_ptr<KioskCategory> archives;
+        std::shared_ptr<ImageContent> nestedPicture;
+        std::shared_ptr<PdfContent> nestedPdf;
+        std::shared_ptr<ImageContent> picture;
+        std::shared_ptr<VideoContent> film;
+        std::shared_ptr<Site> site;
+    };
+    Tree makeTree()
+    {
+        Tree tree;
+        const QString folder = data->localFolder();
+        tree.nestedPicture = image(writePicture(folder + QStringLiteral("/nested.png"), QSize(64, 48), Qt::blue));
+        tree.nestedPdf = pdf(writePdf(folder + QStringLiteral("/guide.pdf"), 1), false);
+        tree.archives = category(QStringLiteral("Archives"), {});
+        tree.museum = category(QStringLiteral("Musée"), { tree.nestedPicture, tree.nestedPdf, tree.archives,
+                                                          site(QStringLiteral("https://example.org/"), QStringLiteral("Musée en ligne")) });
+        tree.picture = image(writePicture(folder + QStringLiteral("/root.png"), QSize(64, 48), Qt::red));
+        tree.film = video(folder + QStringLiteral("/film.mp4"));
+        tree.site = site(QStringLiteral("https://example.com/visite"), QStringLiteral("Visite"));
+        for (const KioskContentPtr &record : std::initializer_list<KioskContentPtr> { tree.museum, tree.picture, tree.film, tree.site })
+            tree.root->append(record);
+        return tree;
+    }
+
+    static void show(LibraryPage *page, const Tree &tree)
+    {
+        page->kioskContent = tree.root;
+        page->setMenuItemsSource(tree.root);
+    }
+
+    static void choose(LibraryPage *page, const KioskContentPtr &record, const QVariant &invoked = QVariant())
+    {
+        page->mainNav->setProperty("selectedItem", QVariant::fromValue<QObject *>(record.get()));
+        auto task = page->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs {
+            false, invoked.isValid() ? invoked : QVariant::fromValue<QObject *>(record.get()) });
+        KioskTest::waitFor(task);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { g_previous = qInstallMessageHandler(collect); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+
+    void init()
+    {
+        g_lines.clear();
+        data = std::make_unique<KioskTest::DataFolder>();
+        harness = std::make_unique<KioskTest::QuickHarness>();
+        frame = qobject_cast<Platform::Frame *>(
+            harness->create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+        QVERIFY(frame);
+    }
+    void cleanup()
+    {
+        harness.reset();
+        data.reset();
+    }
+
+    void firstStartCreatesTheEmptyTreeFile()
+    {
+        const QString treePath = data->localFolder() + QStringLiteral("/treeData.xml");
+        QVERIFY(!QFileInfo::exists(treePath));
+        LibraryPage *page = openLibrary();
+        QVERIFY(page);
+        QVERIFY(QFileInfo::exists(treePath));
+        QCOMPARE(QFileInfo(treePath).size(), 0);
+        QVERIFY(page->kioskContent);
+        QCOMPARE(page->menuItemsSource(), page->kioskContent.get());
+        QCOMPARE(page->menuItemsSource()->count(), 0);
+        QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+
+        // The next start finds the empty file, cannot read a tree from it, and shows no entries.
+        page = openLibrary();
+        QVERIFY(page);
+        QVERIFY(!page->kioskContent);
+        QVERIFY(!page->menuItemsSource());
+        QCOMPARE(QFileInfo(treePath).size(), 0);
+        QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+    }
+
+    void unreadableTreeLeavesTheMenuEmpty()
+    {
+        QFile file(data->localFolder() + QStringLiteral("/treeData.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ArrayOfKioskContent><KioskContent");
+        file.close();
+        LibraryPage *page = openLibrary();
+        QVERIFY(!page->kioskContent);
+        QVERIFY(!page->menuItemsSource());
+        QCOMPARE(itemsNamed(page, QStringLiteral("menuRow")).size(), 2); // "Layout" and the settings item
+    }
+
+    void navigationTable_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("picture") << "picture" << "VantorelKiosk::FullScreenImage";
+        QTest::newRow("video") << "video" << "VantorelKiosk::FullScreenVideo";
+        QTest::newRow("pdf inside a category") << "pdf" << "VantorelKiosk::FullScreenPdf";
+        QTest::newRow("site") << "site" << "VantorelKiosk::SiteViewPage";
+        QTest::newRow("category") << "category" << "VantorelKiosk::LibraryContentPage";
+        QTest::newRow("Layout, whatever is selected") << "Layout" << "VantorelKiosk::SplitLayout";
+    }
+
+    void navigationTable()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        LibraryPage *library = openLibrary();
+        const Tree tree = makeTree();
+        show(library, tree);
+        Platform::Frame *inner = LibraryPage::libraryFrame();
+        QVERIFY(inner);
+
+        KioskContentPtr record;
+        if (entry == QLatin1String("picture"))
+            record = tree.picture;
+        else if (entry == QLatin1String("video"))
+            record = tree.film;
+        else if (entry == QLatin1String("pdf"))
+            record = tree.nestedPdf;
+        else if (entry == QLatin1String("site"))
+            record = tree.site;
+        else if (entry == QLatin1String("category"))
+            record = tree.museum;
+        else
+            record = tree.picture;
+        choose(library, record, entry == QLatin1String("Layout") ? QVariant(QStringLiteral("Layout")) : QVariant());
+
+        QCOMPARE(inner->sourcePageTypeName(), page);
+        QCOMPARE(inner->backStackDepth(), 0);
+        const QVariant parameter = inner->currentParameter();
+        if (entry == QLatin1String("site")) {
+            QCOMPARE(parameter.value<Platform::Uri>(), tree.site->address());
+        } else if (entry == QLatin1String("category")) {
+            QCOMPARE(parameter.value<KioskContentPtr>(), KioskContentPtr(tree.museum));
+        } else if (entry == QLatin1String("Layout")) {
+            const auto payload = parameter.value<SplitLayoutPayloadPtr>();
+            QVERIFY(payload);
+            QCOMPARE(payload->LayoutMode, QStringLiteral("vertical"));
+            QCOMPARE(payload->homeUri, defaultStartAddress());
+        } else {
+            const auto payload = parameter.value<FlipViewPayloadPtr>();
+            QVERIFY(payload);
+            QCOMPARE(payload->index, 0);
+            const ContentListPtr list = entry == QLatin1String("picture") ? payload->images
+                : entry == QLatin1String("video")                        ? payload->videos
+                                                                         : payload->pdfs;
+            QVERIFY(list);
+            QCOMPARE(list->size(), 1);
+            QCOMPARE(list->at(0), record);
+            // The other lists of the payload stay unset.
+            QCOMPARE(int(!!payload->images) + int(!!payload->videos) + int(!!payload->pdfs), 1);
+        }
+    }
+
+    void choosingACategoryAgainNavigatesAgain()
+    {
+        LibraryPage *library = openLibrary();
+        const Tree tree = makeTree();
+        show(library, tree);
+        choose(library, tree.museum);
+        choose(library, tree.museum);
+        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        QCOMPARE(library->contentFrame->backStackDepth(), 1);
+
+        // Back returns through the inner frame; with nothing left, a back request does nothing.
+        library->mainNav_BackRequested();
+        QCOMPARE(library->contentFrame->backStackDepth(), 0);
+        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        library->mainNav_BackRequested();
+        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+    }
+
+    // A finger on the menu: the category expands, and the picture inside it opens the viewer.
+    void tapsOnTheMenu()
+    {
+        LibraryPage *library = openLibrary();
+        const Tree tree = makeTree();
+        show(library, tree);
+        QCOMPARE(library->settingsItemContent(), QStringLiteral("Réglages"));
+
+        const auto rowFor = [library](const KioskContent *record) -> QQuickItem * {
+            for (QQuickItem *item : itemsNamed(library, QStringLiteral("menuRow"))) {
+                if (item->isVisible() && item->parentItem()->property("record").value<QObject *>() == record)
+                    return item;
+            }
+            return nullptr;
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+        QVERIFY(settle([&] { return rowFor(tree.museum.get()); }));
+        QVERIFY(!rowFor(tree.nestedPicture.get()));
+        tap(harness->window(), rowFor(tree.museum.get()));
+        QVERIFY(settle([&] { return library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::LibraryContentPage"); }));
+        QVERIFY(settle([&] { return rowFor(tree.nestedPicture.get()) && rowFor(tree.archives.get()); }));
+
+        tap(harness->window(), rowFor(tree.nestedPicture.get()));
+        QVERIFY(settle([&] { return library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::FullScreenImage"); }));
+        const auto payload = library->contentFrame->currentParameter().value<FlipViewPayloadPtr>();
+        QCOMPARE(payload->images->at(0), KioskContentPtr(tree.nestedPicture));
+
+        // A second tap collapses the category again.
+        tap(harness->window(), rowFor(tree.museum.get()));
+        QVERIFY(settle([&] { return !rowFor(tree.nestedPicture.get()); }));
+    }
+
+    void settingsItemOpensANewPasswordDialogEachTime()
+    {
+        LibraryPage *library = openLibrary();
+        auto first = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
+        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        QPointer<Platform::ContentDialog> firstDialog = library->passDialog;
+        QVERIFY(qobject_cast<PasswordDialog *>(firstDialog));
+        QCOMPARE(Platform::ContentDialog::openDialog(), firstDialog.data());
+        firstDialog->clickSecondaryButton();
+        QVERIFY(KioskTest::waitFor(first));
+
+        auto second = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
+        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        QVERIFY(library->passDialog != firstDialog);
+        QCOMPARE(Platform::ContentDialog::openDialog(), library->passDialog.data());
+        library->passDialog->hide();
+        QVERIFY(KioskTest::waitFor(second));
+    }
+
+    // Confirming the password leaves the library for the administration page in the shell's frame.
+    void confirmedPasswordOpensTheAdministrationPage()
+    {
+        frame->navigate<MainPage>();
+        Platform::Frame *shellFrame = MainPage::MainPageFrame();
+        QVERIFY(shellFrame);
+        auto *library = qobject_cast<LibraryPage *>(shellFrame->content());
+        QVERIFY(library);
+        auto task = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
+        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        Platform::ContentDialogButtonClickEventArgs args;
+        Q_EMIT library->passDialog->primaryButtonClick(library->passDialog, &args);
+        QCOMPARE(shellFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
+        QVERIFY(KioskTest::waitFor(task));
+        QVERIFY(!Platform::ContentDialog::openDialog());
+    }
+
+    void logo_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("consoleLine");
+        QTest::newRow("no key") << QString() << QByteArray() << false << false;
+        QTest::newRow("picture") << QStringLiteral("logo.png") << QByteArray("png") << true << false;
+        QTest::newRow("missing file") << QStringLiteral("gone.png") << QByteArray() << false << true;
+        QTest::newRow("not a picture") << QStringLiteral("logo.png") << QByteArray("no picture here") << false << true;
+        QTest::newRow("a name outside the folder") << QStringLiteral("../logo.png") << QByteArray() << false << true;
+    }
+
+    void logo()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        QFETCH(bool, consoleLine);
+        const QString path = data->localFolder() + QStringLiteral("/logo.png");
+        if (bytes == "png") {
+            writePicture(path, QSize(400, 120), QColor("#3ba7b5"), QStringLiteral("Logo"));
+        } else if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        if (!stored.isNull())
+            data->settings().insert(SettingsKeys::LogoFile, stored);
+
+        LibraryPage *library = openLibrary();
+        KioskTest::waitFor(library->initLogoTask());
+        QQuickItem *logo = library->headerLogo;
+        QVERIFY(logo);
+        if (shown) {
+            QVERIFY(settle([&] { return logo->property("status").toInt() == 1; })); // Image.Ready
+            QVERIFY(logo->property("sourceSize").toSize().height() <= qRound(logo->height()));
+        } else {
+            QVERIFY(settle([&] { return library->headerLogoSource().isEmpty(); }));
+        }
+        QVERIFY(settle([&] { return g_lines.size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
+    }
+};
+
+KIOSK_TEST_MAIN(LibraryPageTest)
 #include "tst_librarypage.moc"
