@@ -6,6 +6,10 @@
 
 #include "platform/ContentDialog.h"
 #include "platform/Frame.h"
+#include "platform/FullTrustProcessLauncher.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QQuickItem>
 
@@ -157,6 +161,40 @@ private slots:
         dialog->clickPrimaryButton();
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+    }
+
+    void unreachedOperations()
+    {
+        launch();
+        auto *shell = MainPage::Current();
+        // The companion process starts only when one is configured: a script that leaves a mark.
+        QTemporaryDir dir;
+        const QString mark = dir.filePath(QStringLiteral("started"));
+        const QString script = dir.filePath(QStringLiteral("companion.sh"));
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
+        }
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        KioskTest::await(shell->kioskButton_Click());
+        QVERIFY(!QFile::exists(mark));
+        Platform::FullTrustProcessLauncher::setCompanionExecutable(script);
+        KioskTest::await(shell->kioskButton_Click());
+        Platform::FullTrustProcessLauncher::setCompanionExecutable(QString());
+        QTRY_VERIFY(QFile::exists(mark));
+        // It writes no setting.
+        QVERIFY(!data->settings().contains(SettingsKeys::Mode));
+
+        // Clearing deletes every setting and every file of the local folder.
+        data->settings().insert(SettingsKeys::Timeout, QStringLiteral("30"));
+        QFile tree(data->localFolder() + QStringLiteral("/treeData.xml"));
+        QVERIFY(tree.open(QIODevice::WriteOnly));
+        tree.close();
+        QDir().mkpath(data->localFolder() + QStringLiteral("/thumbs"));
+        KioskTest::await(shell->ClearData());
+        QCOMPARE(data->settings().size(), 0);
+        QVERIFY(QDir(data->localFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 };
 
