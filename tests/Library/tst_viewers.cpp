@@ -1,4 +1,462 @@
+#include "LibraryFixtures.h"
 #include "TestMain.h"
-class T : public QObject { Q_OBJECT };
-KIOSK_TEST_MAIN(T)
+
+#include "Pages/FullScreenImage.h"
+#include "Pages/FullScreenPdf.h"
+#include "Pages/FullScreenVideo.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
+#include "Pages/SiteViewPage.h"
+
+#include "DataModel/Payloads.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Frame.h"
+
+#include <QFile>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QProcess>
+#include <QQuickItem>
+#include <QStandardPaths>
+
+using namespace VantorelKiosk;
+using namespace VantorelKiosk::DataModel;
+using namespace LibraryFixtures;
+
+namespace {
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "kiosk.library")
+        g_lines.append(message);
+    else if (g_previous)
+        g_previous(type, context, message);
+}
+
+bool settle(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
+}
+
+// A finger's swipe across the middle of an item; negative `dx` moves to the next item.
+void swipe(QQuickWindow *window, QQuickItem *item, int dx)
+{
+    QTest::qWait(50);
+    const QPoint start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, start + QPoint(dx * i / steps, 0), 8);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(dx, 0), 8);
+}
+
+FlipViewPayloadPtr payloadOf(ContentListPtr FlipViewPayload::*member, ContentListPtr list, int index)
+{
+    auto payload = std::make_shared<FlipViewPayload>();
+    (*payload).*member = std::move(list);
+    payload->index = index;
+    return payload;
+}
+} // namespace
+
+class ViewersTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KioskTest::DataFolder> data;
+    std::unique_ptr<KioskTest::QuickHarness> harness;
+    LibraryPage *library = nullptr;
+
+    QString file(const QString &name) const { return data->localFolder() + QLatin1Char('/') + name; }
+
+    ContentListPtr pictures(int count, int broken = -1, QSize size = QSize(1200, 900))
+    {
+        auto list = std::make_shared<ContentList>();
+        for (int i = 0; i < count; ++i) {
+            const QString path = file(QStringLiteral("picture-%1.png").arg(i));
+            if (i == broken) {
+                QFile garbage(path);
+                garbage.open(QIODevice::WriteOnly);
+                garbage.write("not a picture");
+            } else {
+                writePicture(path, size, QColor::fromHsv(i * 40 % 360, 160, 200));
+            }
+            list->append(image(path));
+        }
+        return list;
+    }
+
+    Platform::Frame *inner() const { return LibraryPage::libraryFrame(); }
+    template<class T>
+    T *shown() const
+    {
+        return qobject_cast<T *>(inner()->content());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { g_previous = qInstallMessageHandler(collect); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+
+    void init()
+    {
+        g_lines.clear();
+        data = std::make_unique<KioskTest::DataFolder>();
+        harness = std::make_unique<KioskTest::QuickHarness>();
+        auto *frame = qobject_cast<Platform::Frame *>(
+            harness->create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+        QVERIFY(frame);
+        frame->navigate<LibraryPage>();
+        library = qobject_cast<LibraryPage *>(frame->content());
+        QVERIFY(library && inner());
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+    }
+    void cleanup()
+    {
+        harness.reset();
+        data.reset();
+    }
+
+    // The category page splits a category's own children into four groups, in their order.
+    void grouping_data()
+    {
+        QTest::addColumn<QString>("children");
+        QTest::addColumn<QString>("groups");
+        QTest::newRow("2 pictures, a video, 3 sites") << "IVSISSC" << "2 1 0 3";
+        QTest::newRow("only sub-categories") << "CC" << "0 0 0 0";
+        QTest::newRow("all four kinds") << "PSVI" << "1 1 1 1";
+        QTest::newRow("not a category") << "-" << "0 0 0 0";
+    }
+    void grouping()
+    {
+        QFETCH(QString, children);
+        QFETCH(QString, groups);
+        auto parent = category(QStringLiteral("Salle"), {});
+        for (QChar kind : children) {
+            const QString name = file(QStringLiteral("item-%1").arg(parent->Children->size()));
+            if (kind == u'I')
+                parent->Children->append(image(name + QStringLiteral(".png")));
+            else if (kind == u'V')
+                parent->Children->append(video(name + QStringLiteral(".mp4")));
+            else if (kind == u'P')
+                parent->Children->append(pdf(name + QStringLiteral(".pdf"), false));
+            else if (kind == u'S')
+                parent->Children->append(site(QStringLiteral("https://example.org/%1").arg(parent->Children->size()), name));
+            else if (kind == u'C')
+                parent->Children->append(category(name, { image(name + QStringLiteral("-inside.png")) }));
+        }
+        const QVariant parameter = children == QLatin1String("-") ? QVariant(QStringLiteral("Salle"))
+                                                                  : QVariant::fromValue(KioskContentPtr(parent));
+        QVERIFY(inner()->navigate<LibraryContentPage>(parameter));
+        auto *page = shown<LibraryContentPage>();
+        QVERIFY(page);
+
+        const ContentListPtr lists[] = { page->imageList, page->videoList, page->pdfList, page->siteList };
+        const char *panels[] = { "imagePanel", "videoPanel", "pdfPanel", "sitePanel" };
+        const char *grids[] = { "imagesContainer", "videoContainer", "pdfContainer", "siteContainer" };
+        const QStringList counts = groups.split(QLatin1Char(' '));
+        for (int g = 0; g < 4; ++g) {
+            const int expected = counts[g].toInt();
+            QCOMPARE(lists[g]->size(), expected);
+            auto *panel = page->element<QQuickItem>(QString::fromLatin1(panels[g]));
+            QCOMPARE(panel->isVisible(), expected > 0);
+            auto *grid = page->element<QQuickItem>(QString::fromLatin1(grids[g]));
+            QCOMPARE(grid->property("count").toInt(), expected);
+            // Tiles follow the order of the category's children.
+            qsizetype last = -1;
+            for (const KioskContentPtr &record : *lists[g]) {
+                const qsizetype at = parent->Children->indexOf(record.get());
+                QVERIFY(at > last);
+                last = at;
+            }
+        }
+        if (children != QLatin1String("-"))
+            QCOMPARE(page->filesList, parent->Children);
+    }
+
+    void tileTaps_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("tapped");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("third picture") << "Image" << 2 << "VantorelKiosk::FullScreenImage";
+        QTest::newRow("second video") << "Video" << 1 << "VantorelKiosk::FullScreenVideo";
+        QTest::newRow("second PDF document") << "Pdf" << 1 << "VantorelKiosk::FullScreenPdf";
+        QTest::newRow("a site") << "Site" << 0 << "VantorelKiosk::SiteViewPage";
+    }
+    void tileTaps()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, tapped);
+        QFETCH(QString, page);
+        // Kinds interleaved, so a group's index differs from the position among the children.
+        auto room = category(QStringLiteral("Salle"), {});
+        for (int i = 0; i < 3; ++i) {
+            room->Children->append(video(file(QStringLiteral("v%1.mp4").arg(i))));
+            room->Children->append(image(writePicture(file(QStringLiteral("p%1.png").arg(i)), QSize(80, 60), Qt::darkCyan)));
+            room->Children->append(pdf(writePdf(file(QStringLiteral("d%1.pdf").arg(i)), i + 1), false));
+        }
+        room->Children->append(site(QStringLiteral("https://example.org/salle"), QStringLiteral("Salle")));
+        inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
+        auto *content = shown<LibraryContentPage>();
+        const ContentListPtr group = kind == QLatin1String("Image") ? content->imageList
+            : kind == QLatin1String("Video")                       ? content->videoList
+            : kind == QLatin1String("Pdf")                         ? content->pdfList
+                                                                   : content->siteList;
+        const KioskContentPtr record = group->at(tapped);
+        content->Container_ItemClick(nullptr, record.get());
+
+        QCOMPARE(inner()->sourcePageTypeName(), page);
+        if (kind == QLatin1String("Site")) {
+            QCOMPARE(inner()->currentParameter().value<Platform::Uri>(), Platform::Uri(QStringLiteral("https://example.org/salle")));
+            return;
+        }
+        const auto payload = inner()->currentParameter().value<FlipViewPayloadPtr>();
+        QVERIFY(payload);
+        QCOMPARE(payload->index, tapped);
+        const ContentListPtr handed = kind == QLatin1String("Image") ? payload->images
+            : kind == QLatin1String("Video")                        ? payload->videos
+                                                                    : payload->pdfs;
+        QCOMPARE(handed, group); // the group itself, not a copy
+        QCOMPARE(int(!!payload->images) + int(!!payload->videos) + int(!!payload->pdfs), 1);
+        if (kind == QLatin1String("Pdf")) {
+            // The viewer shows the tapped document: the second one has two pages.
+            auto *viewer = shown<FullScreenPdf>();
+            QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+            QVERIFY(viewer->pdfDocument());
+            QCOMPARE(viewer->pdfDocument()->pageCount(), 2);
+        }
+    }
+
+    // A finger on a picture tile opens the viewer at that picture.
+    void tapOnATile()
+    {
+        auto room = category(QStringLiteral("Salle"), {});
+        const ContentListPtr list = pictures(3);
+        for (const KioskContentPtr &record : *list)
+            room->Children->append(record);
+        inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
+        auto *content = shown<LibraryContentPage>();
+        auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
+        QVERIFY(settle([&] { return grid->property("count").toInt() == 3; }));
+        QTest::qWait(150);
+        const qreal cell = grid->property("cellWidth").toReal();
+        const QPoint second = grid->mapToScene(QPointF(cell * 1.5, grid->property("cellHeight").toReal() / 2)).toPoint();
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, second);
+        QVERIFY(settle([&] { return shown<FullScreenImage>() != nullptr; }));
+        QCOMPARE(shown<FullScreenImage>()->selectedIndex, 1);
+    }
+
+    void pictureViewerStartsAtTheIndexAndSwipes()
+    {
+        const ContentListPtr list = pictures(4, -1, QSize(2800, 2100));
+        inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 2)));
+        auto *viewer = shown<FullScreenImage>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->imageList, list);
+        QCOMPARE(viewer->selectedIndex, 2);
+        QQuickItem *flip = viewer->mainFlip;
+        QCOMPARE(flip->property("currentIndex").toInt(), 2);
+
+        // The shown picture is the third, decoded at the size it is shown and not at the file's.
+        const auto currentPicture = [&]() -> QQuickItem * {
+            auto *slide = flip->property("currentItem").value<QQuickItem *>();
+            const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        QVERIFY(settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
+        QVERIFY(currentPicture()->property("source").toUrl().toLocalFile().endsWith(QStringLiteral("picture-2.png")));
+        const QSizeF decoded(currentPicture()->property("implicitWidth").toReal(),
+                             currentPicture()->property("implicitHeight").toReal());
+        const QSizeF box = currentPicture()->size();
+        // No larger than it takes to cover the box it is shown in.
+        QVERIFY2(std::min(decoded.width() / box.width(), decoded.height() / box.height()) <= 1.01,
+                 qPrintable(QStringLiteral("decoded at %1x%2 for %3x%4").arg(decoded.width()).arg(decoded.height())
+                                .arg(box.width()).arg(box.height())));
+
+        swipe(harness->window(), flip, -600);
+        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 3; }));
+        for (int expected : { 2, 1, 0 }) {
+            QVERIFY(settle([&] { return !flip->property("moving").toBool(); }));
+            swipe(harness->window(), flip, 600);
+            QVERIFY2(settle([&] { return flip->property("currentIndex").toInt() == expected; }),
+                     qPrintable(QString::number(flip->property("currentIndex").toInt())));
+        }
+        // The payload's index stays as it was given.
+        QCOMPARE(viewer->selectedIndex, 2);
+    }
+
+    void pictureViewerKeepsOnlyNearPictures()
+    {
+        const ContentListPtr list = pictures(20);
+        inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 10)));
+        QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
+        QVERIFY(settle([&] { return itemsNamed(flip, QStringLiteral("picture")).size() >= 1; }));
+        QTest::qWait(200);
+        const auto alive = itemsNamed(flip, QStringLiteral("picture"));
+        QVERIFY2(alive.size() <= 3, qPrintable(QString::number(alive.size())));
+    }
+
+    void undecodablePictureShowsAPlaceholder()
+    {
+        const ContentListPtr list = pictures(3, 1);
+        inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 1)));
+        QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
+        const auto currentPlaceholder = [&] {
+            auto *slide = flip->property("currentItem").value<QQuickItem *>();
+            const auto found = slide ? itemsNamed(slide, QStringLiteral("placeholder")) : QList<QQuickItem *>();
+            return !found.isEmpty() && found.first()->isVisible();
+        };
+        QVERIFY(settle(currentPlaceholder));
+        swipe(harness->window(), flip, -600);
+        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 2; }));
+        QVERIFY(settle([&] { return !currentPlaceholder(); }));
+    }
+
+    void videoViewerStartsAtTheIndex()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is needed to make the test videos");
+        auto list = std::make_shared<ContentList>();
+        for (int i = 0; i < 3; ++i) {
+            const QString path = file(QStringLiteral("clip %1.mp4").arg(i));
+            QCOMPARE(QProcess::execute(ffmpeg, { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                 QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-t"), QStringLiteral("1"),
+                                                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), path }),
+                     0);
+            list->append(video(path));
+        }
+        inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 1)));
+        auto *viewer = shown<FullScreenVideo>();
+        QCOMPARE(viewer->videoList, list);
+        QQuickItem *flip = viewer->mainFlip;
+        QCOMPARE(flip->property("currentIndex").toInt(), 1);
+        auto *slide = flip->property("currentItem").value<QQuickItem *>();
+        QVERIFY(slide);
+        QObject *player = slide->findChild<QObject *>(QStringLiteral("player"));
+        QVERIFY(player);
+        QCOMPARE(player->property("source").toUrl(), QUrl::fromLocalFile(file(QStringLiteral("clip 1.mp4"))));
+    }
+
+    void printButtonFollowsTheShownDocument_data()
+    {
+        QTest::addColumn<bool>("firstAllows");
+        QTest::addColumn<bool>("secondAllows");
+        QTest::newRow("second allows printing") << false << true;
+        QTest::newRow("second does not") << true << false;
+    }
+    void printButtonFollowsTheShownDocument()
+    {
+        QFETCH(bool, firstAllows);
+        QFETCH(bool, secondAllows);
+        auto list = std::make_shared<ContentList>();
+        list->append(pdf(writePdf(file(QStringLiteral("one.pdf")), 1), firstAllows));
+        list->append(pdf(writePdf(file(QStringLiteral("two.pdf")), 3), secondAllows));
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 1)));
+        auto *viewer = shown<FullScreenPdf>();
+        QCOMPARE(viewer->pdfList, list);
+        QCOMPARE(viewer->pdfFlipViewPrint->isVisible(), secondAllows);
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+        QCOMPARE(viewer->pdfDocument()->pageCount(), 3);
+        QCOMPARE(viewer->pdfFlipViewPrint->isVisible(), secondAllows);
+        QVERIFY(g_lines.isEmpty());
+    }
+
+    void pdfLoadFailures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file deleted") << "deleted";
+        QTest::newRow("path begins with the file name") << "no folder";
+        QTest::newRow("not a PDF document") << "garbage";
+        QTest::newRow("no such folder") << "folder";
+    }
+    void pdfLoadFailures()
+    {
+        QFETCH(QString, fault);
+        const QString path = writePdf(file(QStringLiteral("guide.pdf")), 2);
+        auto record = pdf(path, true);
+        if (fault == QLatin1String("deleted")) {
+            QFile::remove(path);
+        } else if (fault == QLatin1String("no folder")) {
+            record->setPath(QStringLiteral("guide.pdf"));
+        } else if (fault == QLatin1String("garbage")) {
+            QFile garbage(path);
+            garbage.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            garbage.write("%PDF-1.4 this is not really a document");
+        } else {
+            record->setPath(file(QStringLiteral("gone/guide.pdf")));
+        }
+        auto list = std::make_shared<ContentList>();
+        list->append(record);
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 0)));
+        auto *viewer = shown<FullScreenPdf>();
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+        QVERIFY(!viewer->pdfDocument());
+        QCOMPARE(g_lines.size(), 1);
+        QVERIFY(!g_lines.first().contains(QLatin1Char('\n')));
+    }
+
+    void folderPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder, separator, name") << "/data/pdfFolder/guide.pdf" << "guide.pdf" << "/data/pdfFolder";
+        QTest::newRow("first occurrence") << "/data/guide.pdf/guide.pdf" << "guide.pdf" << "/data";
+        QTest::newRow("name absent") << "/data/pdfFolder/" << "other.pdf" << "/data/pdfFolder";
+        QTest::newRow("empty name") << "/data/x" << "" << "/data/";
+        QTest::newRow("no folder part") << "guide.pdf" << "guide.pdf" << QString();
+    }
+    void folderPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, fileName);
+        QFETCH(QString, folder);
+        if (folder.isNull())
+            QVERIFY_THROWS_EXCEPTION(Platform::ArgumentException, pdfFolderPath(path, fileName));
+        else
+            QCOMPARE(pdfFolderPath(path, fileName), folder);
+    }
+
+    void printsEveryPageOfTheShownDocument()
+    {
+        auto list = std::make_shared<ContentList>();
+        list->append(pdf(writePdf(file(QStringLiteral("flyer.pdf")), 3), true));
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 0)));
+        auto *viewer = shown<FullScreenPdf>();
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(150);
+        const QString printed = file(QStringLiteral("printed.pdf"));
+        printer.setOutputFileName(printed);
+        QVERIFY(viewer->printDocument(printer));
+
+        QPdfDocument result;
+        QCOMPARE(result.load(printed), QPdfDocument::Error::None);
+        QCOMPARE(result.pageCount(), 3);
+    }
+};
+
+KIOSK_TEST_MAIN(ViewersTest)
 #include "tst_viewers.moc"
