@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QQuickItem>
 
 using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
@@ -30,6 +32,17 @@ void settle(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 void shoot(QQuickWindow *window, const QString &path)
 {
@@ -75,6 +88,25 @@ int main(int argc, char **argv)
     root->append(pictures[4]);
     root->append(site(QStringLiteral("https://example.com/"), QStringLiteral("Office de tourisme")));
 
+    // A logo for the header: a wordmark on a transparent ground.
+    {
+        QImage logo(720, 160, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter painter(&logo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor("#3ba7b5"));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(8, 16, 128, 128));
+        QFont font(QStringLiteral("Lato"));
+        font.setPixelSize(88);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor("#f1f4f8"));
+        painter.drawText(QRect(160, 0, 560, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Musée"));
+        painter.end();
+        logo.save(folder + QStringLiteral("/logo.png"));
+        data.settings().insert(QStringLiteral("logoFile"), QStringLiteral("logo.png"));
+    }
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
     auto *frame = qobject_cast<Platform::Frame *>(
@@ -96,8 +128,8 @@ int main(int argc, char **argv)
     library->GetCategoryContent(museum);
     // Expand the category in the menu as a tap would.
     settle(200);
-    for (QObject *row : library->findChildren<QObject *>(QStringLiteral("menuRow"))) {
-        QQuickItem *entry = qobject_cast<QQuickItem *>(row)->parentItem();
+    for (QQuickItem *row : itemsNamed(library, QStringLiteral("menuRow"))) {
+        QQuickItem *entry = row->parentItem();
         if (entry->property("record").value<QObject *>() == museum.get()) {
             entry->setProperty("expanded", true);
             library->mainNav->setProperty("selectedItem", QVariant::fromValue<QObject *>(museum.get()));

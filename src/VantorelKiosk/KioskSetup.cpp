@@ -42,7 +42,10 @@ void prepareApplication(QGuiApplication &application)
     application.setApplicationVersion(QString::fromLatin1(Platform::PackageVersion::Text));
     application.setOrganizationName(QStringLiteral("vantorel"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Regular.ttf"));
+    // Every bundled face, so bold and black text use the real faces rather than synthesised ones.
+    for (const char *face : { "Regular", "Italic", "Light", "LightItalic", "Bold", "BoldItalic", "Black", "BlackItalic",
+                              "Hairline", "HairlineItalic" })
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
 }
 
 } // namespace VantorelKiosk

@@ -355,6 +355,24 @@ private Q_SLOTS:
         QObject *player = slide->findChild<QObject *>(QStringLiteral("player"));
         QVERIFY(player);
         QCOMPARE(player->property("source").toUrl(), QUrl::fromLocalFile(file(QStringLiteral("clip 1.mp4"))));
+
+        // A file that is no video shows a placeholder, and the others stay reachable.
+        QFile garbage(file(QStringLiteral("broken.mp4")));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        list->insert(0, video(garbage.fileName()));
+        inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 0)));
+        flip = shown<FullScreenVideo>()->mainFlip;
+        const auto placeholderShown = [&] {
+            auto *current = flip->property("currentItem").value<QQuickItem *>();
+            const auto found = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
+            return !found.isEmpty() && found.first()->isVisible();
+        };
+        QVERIFY(settle(placeholderShown, 10000));
+        swipe(harness->window(), flip, -600);
+        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 1; }));
+        QVERIFY(!placeholderShown());
     }
 
     void printButtonFollowsTheShownDocument_data()
