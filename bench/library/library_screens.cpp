@@ -6,6 +6,7 @@
 
 #include "Pages/FullScreenImage.h"
 #include "Pages/FullScreenPdf.h"
+#include "Pages/FullScreenVideo.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
 
@@ -19,6 +20,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QQuickItem>
 
 using namespace VantorelKiosk;
@@ -112,7 +114,23 @@ int main(int argc, char **argv)
     auto *frame = qobject_cast<Platform::Frame *>(
         harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
     if (qEnvironmentVariableIsSet("PDF_ONLY")) {
-        auto pdfPayload = std::make_shared<FlipViewPayload>();
+        // A short clip made here, and a broken one after it.
+    const QString clip = folder + QStringLiteral("/clip.mp4");
+    QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                  QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
+                                                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
+    auto videoPayload = std::make_shared<FlipViewPayload>();
+    videoPayload->videos = std::make_shared<ContentList>();
+    videoPayload->videos->append(video(clip));
+    videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
+    videoPayload->index = 1;
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
+
+    auto pdfPayload = std::make_shared<FlipViewPayload>();
         pdfPayload->pdfs = std::make_shared<ContentList>();
         pdfPayload->pdfs->append(brochure);
         frame->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
@@ -146,6 +164,22 @@ int main(int argc, char **argv)
     LibraryPage::libraryFrame()->navigate<FullScreenImage>(QVariant::fromValue(payload));
     shoot(harness.window(), out + QStringLiteral("/image-viewer.png"));
     }
+
+    // A short clip made here, and a broken one after it.
+    const QString clip = folder + QStringLiteral("/clip.mp4");
+    QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                  QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
+                                                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
+    auto videoPayload = std::make_shared<FlipViewPayload>();
+    videoPayload->videos = std::make_shared<ContentList>();
+    videoPayload->videos->append(video(clip));
+    videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
+    videoPayload->index = 1;
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
 
     auto pdfPayload = std::make_shared<FlipViewPayload>();
     pdfPayload->pdfs = std::make_shared<ContentList>();
