@@ -264,6 +264,50 @@ private Q_SLOTS:
         QCOMPARE(shown<FullScreenImage>()->selectedIndex, 1);
     }
 
+    // A large category decodes only the tiles near the view, and those at the tile's size.
+    void farTilesAreNotDecoded()
+    {
+        auto room = category(QStringLiteral("Salle"), {});
+        const ContentListPtr list = pictures(40, -1, QSize(640, 480));
+        for (const KioskContentPtr &record : *list)
+            room->Children->append(record);
+        inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
+        auto *content = shown<LibraryContentPage>();
+        auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
+        QVERIFY(settle([&] { return grid->property("count").toInt() == 40; }));
+        const auto tiles = [&] {
+            QList<QQuickItem *> found;
+            const auto children = grid->property("contentItem").value<QQuickItem *>()->childItems();
+            for (QQuickItem *child : children) {
+                if (child->property("imageSource").isValid())
+                    found.append(child);
+            }
+            return found;
+        };
+        QTest::qWait(200);
+        const auto all = tiles();
+        QCOMPARE(all.size(), 40);
+        const auto withSource = [&] {
+            int n = 0;
+            for (QQuickItem *tile : tiles())
+                n += tile->property("imageSource").toUrl().isEmpty() ? 0 : 1;
+            return n;
+        };
+        const int near = withSource();
+        QVERIFY2(near > 0 && near < 40, qPrintable(QString::number(near)));
+
+        auto *scroller = content->element<QQuickItem>(QStringLiteral("scroller"));
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QVERIFY(settle([&] {
+            QQuickItem *last = nullptr;
+            for (QQuickItem *tile : tiles())
+                if (!last || tile->y() > last->y() || (tile->y() == last->y() && tile->x() > last->x()))
+                    last = tile;
+            return last && !last->property("imageSource").toUrl().isEmpty();
+        }));
+        QVERIFY(withSource() < 40);
+    }
+
     void pictureViewerStartsAtTheIndexAndSwipes()
     {
         const ContentListPtr list = pictures(4, -1, QSize(2800, 2100));

@@ -77,10 +77,19 @@ LibraryContentPageBase {
                     objectName: "imagesContainer"
                     model: page.imagesSource
                     delegate: ContentTile {
+                        id: pictureTile
+                        // Only pictures within a screen of the view are decoded; a category of
+                        // hundreds of pictures costs a few screens of tiles.
+                        readonly property bool near: {
+                            const top = scroller.contentY - scroller.height
+                            const bottom = scroller.contentY + 2 * scroller.height
+                            const y = imagePanel.y + imagesContainer.y + pictureTile.y + groups.y
+                            return y + height > top && y < bottom
+                        }
                         width: imagesContainer.cellWidth
                         height: imagesContainer.cellHeight
                         title: model.displayName
-                        imageSource: ConverterResources.pathToSource(model.path)
+                        imageSource: near ? ConverterResources.pathToSource(model.path) : ""
                         iconName: "image"
                         onClicked: page.Container_ItemClick(imagesContainer, model.record)
                     }
