@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "Dialogs/PasswordDialog.h"
+#include "LibraryContentTemplateSelector.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/FullScreenImage.h"
 #include "Pages/FullScreenPdf.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 using namespace VantorelKiosk;
@@ -329,6 +331,42 @@ private Q_SLOTS:
         QCOMPARE(shellFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
         QVERIFY(KioskTest::waitFor(task));
         QVERIFY(!Platform::ContentDialog::openDialog());
+    }
+
+    void templateChoice_data()
+    {
+        QTest::addColumn<QVariant>("item");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("category") << QVariant::fromValue<QObject *>(new KioskCategory()) << "category";
+        QTest::newRow("picture") << QVariant::fromValue<QObject *>(new ImageContent({}, {}, {})) << "image";
+        QTest::newRow("video") << QVariant::fromValue<QObject *>(new VideoContent({}, {}, {})) << "video";
+        QTest::newRow("site") << QVariant::fromValue<QObject *>(new Site(Platform::Uri(), {})) << "site";
+        QTest::newRow("pdf") << QVariant::fromValue<QObject *>(new PdfContent({}, {}, {}, false)) << "pdf";
+        QTest::newRow("shared category") << QVariant::fromValue(KioskContentPtr(std::make_shared<KioskCategory>())) << "category";
+        QTest::newRow("text Layout") << QVariant(QStringLiteral("Layout")) << "footer";
+        QTest::newRow("plain record") << QVariant::fromValue<QObject *>(new KioskContent()) << "default";
+        QTest::newRow("none") << QVariant() << "default";
+    }
+    void templateChoice()
+    {
+        QFETCH(QVariant, item);
+        QFETCH(QString, chosen);
+        LibraryContentTemplateSelector selector;
+        QHash<QString, QQmlComponent *> templates;
+        QQmlEngine engine;
+        for (const char *name : { "default", "category", "content", "image", "video", "site", "pdf", "footer" })
+            templates.insert(QString::fromLatin1(name), new QQmlComponent(&engine, &selector));
+        selector.DefaultTemplate = templates.value(QStringLiteral("default"));
+        selector.CategoryTemplate = templates.value(QStringLiteral("category"));
+        selector.KioskContentTemplate = templates.value(QStringLiteral("content"));
+        selector.KioskContentImageTemplate = templates.value(QStringLiteral("image"));
+        selector.KioskContentVideoTemplate = templates.value(QStringLiteral("video"));
+        selector.KioskContentSiteTemplate = templates.value(QStringLiteral("site"));
+        selector.KioskContentPdfTemplate = templates.value(QStringLiteral("pdf"));
+        selector.FooterItemTemplate = templates.value(QStringLiteral("footer"));
+        QCOMPARE(selector.SelectTemplateCore(item), templates.value(chosen));
+        if (item.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            delete item.value<QObject *>();
     }
 
     void logo_data()
