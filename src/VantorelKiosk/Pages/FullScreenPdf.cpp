@@ -90,11 +90,8 @@ FullScreenPdf::FullScreenPdf(QQuickItem *parent)
 {
 }
 
-FullScreenPdf::~FullScreenPdf()
-{
-    // The view lets go of the document before it goes.
-    Q_EMIT pdfDocumentChanged();
-}
+// The page items hold the document by a guarded pointer, so they let go of it when it goes.
+FullScreenPdf::~FullScreenPdf() = default;
 
 void FullScreenPdf::componentComplete()
 {
