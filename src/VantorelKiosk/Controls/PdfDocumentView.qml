@@ -8,7 +8,9 @@ ListView {
     id: view
     property var document: null
     property real zoom: 1
-    readonly property real pageWidth: Math.min(width - 64, 1100) * zoom
+    // Room kept free on both sides for controls floating over the view.
+    property real reservedSide: 0
+    readonly property real pageWidth: Math.max(200, Math.min(width - 64 - 2 * reservedSide, 1100)) * zoom
 
     model: document ? document.pageCount : 0
     spacing: 24

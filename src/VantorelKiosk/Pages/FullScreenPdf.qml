@@ -15,6 +15,7 @@ FullScreenPdfBase {
         objectName: "pdfViewer"
         anchors.fill: parent
         document: page.pdfDocument
+        reservedSide: pdfFlipViewPrint.visible ? pdfFlipViewPrint.width + 24 : 0
     }
 
     Button {
