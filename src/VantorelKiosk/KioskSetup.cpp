@@ -8,6 +8,7 @@
 #include <QQuickStyle>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace VantorelKiosk {
@@ -20,6 +21,11 @@ bool hasDisplay()
 
 void prepareProcess()
 {
+    // Decoded pictures are megabytes each and come and go as visitors swipe. glibc raises its mmap
+    // threshold after the first such block is freed and then keeps later ones in its heaps, which
+    // only ever grow; a fixed threshold hands every large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     // Chromium refuses to start as root with its sandbox; only then is it turned off.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
