@@ -499,6 +499,33 @@ private Q_SLOTS:
             QCOMPARE(pdfFolderPath(path, fileName), folder);
     }
 
+    // A kiosk runs for weeks: every page left behind goes, with its players and documents.
+    void leftPagesAreReleased()
+    {
+        const ContentListPtr images = pictures(3);
+        auto videos = std::make_shared<ContentList>();
+        videos->append(video(file(QStringLiteral("missing.mp4"))));
+        auto pdfs = std::make_shared<ContentList>();
+        pdfs->append(pdf(writePdf(file(QStringLiteral("flyer.pdf")), 2), true));
+        auto room = category(QStringLiteral("Salle"), { images->at(0), videos->at(0), pdfs->at(0) });
+        for (int round = 0; round < 5; ++round) {
+            inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
+            inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, images, 1)));
+            inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, videos, 0)));
+            inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, pdfs, 0)));
+            KioskTest::waitFor(shown<FullScreenPdf>()->loadTask());
+            while (inner()->canGoBack())
+                inner()->goBack();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(inner()->findChildren<Platform::Page *>().size(), 1);
+        int players = 0;
+        for (QObject *object : harness->window()->contentItem()->findChildren<QObject *>())
+            players += object->inherits("QMediaPlayer") ? 1 : 0;
+        QCOMPARE(players, 0);
+    }
+
     void printsEveryPageOfTheShownDocument()
     {
         auto list = std::make_shared<ContentList>();
