@@ -79,7 +79,8 @@ int main(int argc, char **argv)
     KioskTest::prepareTestProcess();
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath() + QStringLiteral("/kiosk-bench-pictures");
+    const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                      : QDir::tempPath() + QStringLiteral("/kiosk-bench-pictures");
     QDir().mkpath(pictures);
 
     auto list = std::make_shared<ContentList>();
@@ -87,9 +88,11 @@ int main(int argc, char **argv)
         const QString path = pictures + QStringLiteral("/picture-%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
         if (!QFile::exists(path)) {
             if (i < 10)
-                LibraryFixtures::writePicture(path, QSize(4000, 3000), QColor::fromHsv(i * 36, 150, 190), QString::number(i + 1));
+                LibraryFixtures::writePicture(
+                    path, QSize(4000, 3000), QColor::fromHsv(i * 36, 150, 190), QString::number(i + 1));
             else
-                QFile::copy(pictures + QStringLiteral("/picture-%1.jpg").arg(i % 10, 3, 10, QLatin1Char('0')), path);
+                QFile::copy(
+                    pictures + QStringLiteral("/picture-%1.jpg").arg(i % 10, 3, 10, QLatin1Char('0')), path);
         }
         list->append(LibraryFixtures::image(path));
     }
@@ -98,8 +101,8 @@ int main(int argc, char **argv)
     KioskTest::DataFolder data;
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
-    auto *frame = qobject_cast<Platform::Frame *>(
-        harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
+    auto *frame = qobject_cast<Platform::Frame *>(harness.create(
+        "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
     frame->navigate<LibraryPage>();
     spin([&] { return harness.window()->isExposed(); });
     QTest::qWait(300);
@@ -143,7 +146,8 @@ int main(int argc, char **argv)
             QTest::mouseMove(harness.window(), centre - QPoint(70 * step, 0), 4);
         QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, centre - QPoint(560, 0), 4);
         if (!spin([&] { return flip->property("currentIndex").toInt() == i && currentReady(); })) {
-            std::fprintf(stderr, "picture %d was not shown after the swipe (at %d)\n", i, flip->property("currentIndex").toInt());
+            std::fprintf(stderr, "picture %d was not shown after the swipe (at %d)\n", i,
+                flip->property("currentIndex").toInt());
             return 1;
         }
         nextMs.append(clock.nsecsElapsed() / 1e6);
@@ -157,11 +161,13 @@ int main(int argc, char **argv)
     const double worst = nextMs.isEmpty() ? 0 : nextMs.last();
     std::printf("pictures: %d of 4000x3000\n", count);
     std::printf("first picture shown after: %.0f ms\n", firstMs);
-    std::printf("next picture after a swipe: median %.0f ms, worst %.0f ms (swipe gesture included)\n", median, worst);
+    std::printf("next picture after a swipe: median %.0f ms, worst %.0f ms (swipe gesture included)\n",
+        median, worst);
     std::printf("pictures decoded at once, at most: %d\n", mostDecoded);
-    std::printf("resident memory: %ld MiB before the window, %ld MiB with the library, %ld MiB after the first picture, "
+    std::printf("resident memory: %ld MiB before the window, %ld MiB with the library, %ld MiB after the "
+                "first picture, "
                 "%ld MiB after the last\n",
-                baseline / 1024, libraryShown / 1024, afterFirst / 1024, afterAll / 1024);
+        baseline / 1024, libraryShown / 1024, afterFirst / 1024, afterAll / 1024);
     std::printf("peak resident memory: %ld MiB\n", peak / 1024);
     return 0;
 }

@@ -15,8 +15,8 @@
 #include "platform/Frame.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     QDir().mkpath(folder + QStringLiteral("/imageFolder"));
     QDir().mkpath(folder + QStringLiteral("/pdfFolder"));
     QDir().mkpath(folder + QStringLiteral("/thumbs"));
-    const QList<QColor> colors { QColor("#2a6f97"), QColor("#c06c3e"), QColor("#4d7c4a"), QColor("#7b4b94"), QColor("#a33b4f") };
+    const QList<QColor> colors { QColor("#2a6f97"), QColor("#c06c3e"), QColor("#4d7c4a"), QColor("#7b4b94"),
+        QColor("#a33b4f") };
     auto root = std::make_shared<ContentList>();
     QList<KioskContentPtr> pictures;
     for (int i = 0; i < 5; ++i) {
@@ -78,13 +79,15 @@ int main(int argc, char **argv)
         pictures.append(image(path));
     }
     const QString pdfPath = writePdf(folder + QStringLiteral("/pdfFolder/brochure.pdf"), 3);
-    const QString thumb = writePicture(folder + QStringLiteral("/thumbs/brochure.png"), QSize(300, 200), QColor("#555"), QStringLiteral("PDF"));
+    const QString thumb = writePicture(folder + QStringLiteral("/thumbs/brochure.png"), QSize(300, 200),
+        QColor("#555"), QStringLiteral("PDF"));
     auto brochure = pdf(pdfPath, true, thumb);
     QFile::remove(out + QStringLiteral("/brochure.pdf"));
     QFile::copy(pdfPath, out + QStringLiteral("/brochure.pdf"));
-    auto museum = category(QStringLiteral("Musée"), { pictures[0], pictures[1], pictures[2], brochure,
-                                                    site(QStringLiteral("https://example.org/"), QStringLiteral("Site du musée")),
-                                                    category(QStringLiteral("Archives"), { pictures[3] }) });
+    auto museum = category(QStringLiteral("Musée"),
+        { pictures[0], pictures[1], pictures[2], brochure,
+            site(QStringLiteral("https://example.org/"), QStringLiteral("Site du musée")),
+            category(QStringLiteral("Archives"), { pictures[3] }) });
     root->append(museum);
     root->append(category(QStringLiteral("Expositions"), { pictures[4] }));
     root->append(pictures[4]);
@@ -111,26 +114,27 @@ int main(int argc, char **argv)
     }
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
-    auto *frame = qobject_cast<Platform::Frame *>(
-        harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
+    auto *frame = qobject_cast<Platform::Frame *>(harness.create(
+        "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
     if (qEnvironmentVariableIsSet("PDF_ONLY")) {
         // A short clip made here, and a broken one after it.
-    const QString clip = folder + QStringLiteral("/clip.mp4");
-    QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                  QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
-                                                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
-    auto videoPayload = std::make_shared<FlipViewPayload>();
-    videoPayload->videos = std::make_shared<ContentList>();
-    videoPayload->videos->append(video(clip));
-    videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
-    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-    shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
-    videoPayload->index = 1;
-    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-    shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
+        const QString clip = folder + QStringLiteral("/clip.mp4");
+        QProcess::execute(QStringLiteral("ffmpeg"),
+            { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
+                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
+        auto videoPayload = std::make_shared<FlipViewPayload>();
+        videoPayload->videos = std::make_shared<ContentList>();
+        videoPayload->videos->append(video(clip));
+        videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
+        LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+        shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
+        videoPayload->index = 1;
+        LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+        shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
 
-    auto pdfPayload = std::make_shared<FlipViewPayload>();
+        auto pdfPayload = std::make_shared<FlipViewPayload>();
         pdfPayload->pdfs = std::make_shared<ContentList>();
         pdfPayload->pdfs->append(brochure);
         frame->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
@@ -161,16 +165,17 @@ int main(int argc, char **argv)
         payload->images->append(picture);
     payload->index = 2;
     if (!qEnvironmentVariableIsSet("SKIP_IMAGES")) {
-    LibraryPage::libraryFrame()->navigate<FullScreenImage>(QVariant::fromValue(payload));
-    shoot(harness.window(), out + QStringLiteral("/image-viewer.png"));
+        LibraryPage::libraryFrame()->navigate<FullScreenImage>(QVariant::fromValue(payload));
+        shoot(harness.window(), out + QStringLiteral("/image-viewer.png"));
     }
 
     // A short clip made here, and a broken one after it.
     const QString clip = folder + QStringLiteral("/clip.mp4");
-    QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                  QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
-                                                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
+    QProcess::execute(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
     auto videoPayload = std::make_shared<FlipViewPayload>();
     videoPayload->videos = std::make_shared<ContentList>();
     videoPayload->videos->append(video(clip));

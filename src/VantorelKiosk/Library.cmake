@@ -31,4 +31,3 @@ qt_target_qml_sources(vantorelkiosk QML_FILES
     Pages/FullScreenVideo.qml
     Pages/FullScreenPdf.qml
     Pages/SplitLayout.qml)
-target_link_libraries(vantorelkiosk PUBLIC Qt6::Pdf Qt6::PrintSupport Qt6::Multimedia)

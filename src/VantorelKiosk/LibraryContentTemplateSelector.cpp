@@ -9,8 +9,7 @@ using namespace DataModel;
 
 LibraryContentTemplateSelector::LibraryContentTemplateSelector(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QQmlComponent *LibraryContentTemplateSelector::SelectTemplateCore(const QVariant &item) const
 {

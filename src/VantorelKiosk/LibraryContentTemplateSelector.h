@@ -18,9 +18,12 @@ class LibraryContentTemplateSelector : public QObject
     Q_PROPERTY(QQmlComponent *defaultTemplate MEMBER DefaultTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent *categoryTemplate MEMBER CategoryTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent *kioskContentTemplate MEMBER KioskContentTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *kioskContentImageTemplate MEMBER KioskContentImageTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *kioskContentVideoTemplate MEMBER KioskContentVideoTemplate NOTIFY templatesChanged)
-    Q_PROPERTY(QQmlComponent *kioskContentSiteTemplate MEMBER KioskContentSiteTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(
+        QQmlComponent *kioskContentImageTemplate MEMBER KioskContentImageTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(
+        QQmlComponent *kioskContentVideoTemplate MEMBER KioskContentVideoTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(
+        QQmlComponent *kioskContentSiteTemplate MEMBER KioskContentSiteTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent *kioskContentPdfTemplate MEMBER KioskContentPdfTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent *footerItemTemplate MEMBER FooterItemTemplate NOTIFY templatesChanged)
 public:

@@ -9,10 +9,10 @@ namespace VantorelKiosk {
 
 UriToStringConverter::UriToStringConverter(QObject *parent)
     : IValueConverter(parent)
-{
-}
+{ }
 
-QVariant UriToStringConverter::Convert(const QVariant &value, const QString &, const QVariant &, const QString &)
+QVariant UriToStringConverter::Convert(
+    const QVariant &value, const QString &, const QVariant &, const QString &)
 {
     if (value.metaType() == QMetaType::fromType<Platform::Uri>())
         return value.value<Platform::Uri>().absoluteUri();
@@ -21,7 +21,8 @@ QVariant UriToStringConverter::Convert(const QVariant &value, const QString &, c
     throw Platform::InvalidCastException(QStringLiteral("the value is not a web address"));
 }
 
-QVariant UriToStringConverter::ConvertBack(const QVariant &, const QString &, const QVariant &, const QString &)
+QVariant UriToStringConverter::ConvertBack(
+    const QVariant &, const QString &, const QVariant &, const QString &)
 {
     throw Platform::NotImplementedException();
 }

@@ -13,9 +13,9 @@ public:
     explicit UriToStringConverter(QObject *parent = nullptr);
 
     QVariant Convert(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                     const QString &language) override;
+        const QString &language) override;
     QVariant ConvertBack(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                         const QString &language) override;
+        const QString &language) override;
 };
 
 } // namespace VantorelKiosk

@@ -43,7 +43,7 @@ QString writePdf(const QString &path, int pages)
         if (page > 0)
             writer.newPage();
         painter.drawText(QRect(0, 0, writer.width(), writer.height() / 3), Qt::AlignCenter,
-                         QStringLiteral("Page %1").arg(page + 1));
+            QStringLiteral("Page %1").arg(page + 1));
     }
     painter.end();
     return path;

@@ -18,11 +18,12 @@ QString writePicture(const QString &path, QSize size, const QColor &color, const
 QString writePdf(const QString &path, int pages);
 
 std::shared_ptr<VantorelKiosk::DataModel::ImageContent> image(const QString &path);
-std::shared_ptr<VantorelKiosk::DataModel::VideoContent> video(const QString &path, const QString &thumb = QString());
-std::shared_ptr<VantorelKiosk::DataModel::PdfContent> pdf(const QString &path, bool authorizePrint,
-                                                          const QString &thumb = QString());
+std::shared_ptr<VantorelKiosk::DataModel::VideoContent> video(
+    const QString &path, const QString &thumb = QString());
+std::shared_ptr<VantorelKiosk::DataModel::PdfContent> pdf(
+    const QString &path, bool authorizePrint, const QString &thumb = QString());
 std::shared_ptr<VantorelKiosk::DataModel::Site> site(const QString &address, const QString &title);
-std::shared_ptr<VantorelKiosk::DataModel::KioskCategory>
-category(const QString &name, std::initializer_list<VantorelKiosk::DataModel::KioskContentPtr> children);
+std::shared_ptr<VantorelKiosk::DataModel::KioskCategory> category(
+    const QString &name, std::initializer_list<VantorelKiosk::DataModel::KioskContentPtr> children);
 
 } // namespace LibraryFixtures

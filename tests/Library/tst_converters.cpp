@@ -27,7 +27,14 @@ using namespace VantorelKiosk::Converters;
 Q_DECLARE_METATYPE(std::function<IValueConverter *()>)
 
 namespace {
-enum class Failure { None, InvalidCast, Format, Argument, NotImplemented };
+enum class Failure
+{
+    None,
+    InvalidCast,
+    Format,
+    Argument,
+    NotImplemented
+};
 
 // A combo-box item as the administration page's font list holds them.
 class FontItem : public QObject
@@ -81,38 +88,60 @@ private Q_SLOTS:
         const Make thumbnail = [] { return new ThumbnailToImageConverter(); };
         const auto ok = int(Failure::None);
 
-        QTest::newRow("true is visible") << boolToVisibility << QVariant(true) << QVariant() << QVariant::fromValue(Visibility::Visible) << ok;
-        QTest::newRow("false is collapsed") << boolToVisibility << QVariant(false) << QVariant() << QVariant::fromValue(Visibility::Collapsed) << ok;
-        QTest::newRow("inverted true") << inverted << QVariant(true) << QVariant() << QVariant::fromValue(Visibility::Collapsed) << ok;
-        QTest::newRow("inverted false") << inverted << QVariant(false) << QVariant() << QVariant::fromValue(Visibility::Visible) << ok;
-        QTest::newRow("a text is no truth value") << boolToVisibility << QVariant(QStringLiteral("true")) << QVariant() << QVariant() << int(Failure::InvalidCast);
+        QTest::newRow("true is visible") << boolToVisibility << QVariant(true) << QVariant()
+                                         << QVariant::fromValue(Visibility::Visible) << ok;
+        QTest::newRow("false is collapsed") << boolToVisibility << QVariant(false) << QVariant()
+                                            << QVariant::fromValue(Visibility::Collapsed) << ok;
+        QTest::newRow("inverted true")
+            << inverted << QVariant(true) << QVariant() << QVariant::fromValue(Visibility::Collapsed) << ok;
+        QTest::newRow("inverted false")
+            << inverted << QVariant(false) << QVariant() << QVariant::fromValue(Visibility::Visible) << ok;
+        QTest::newRow("a text is no truth value") << boolToVisibility << QVariant(QStringLiteral("true"))
+                                                  << QVariant() << QVariant() << int(Failure::InvalidCast);
 
         QTest::newRow("200 by 0.5") << percentage << QVariant(200) << QVariant(0.5) << QVariant(100.0) << ok;
-        QTest::newRow("texts are read as numbers") << percentage << QVariant(QStringLiteral("40")) << QVariant(QStringLiteral("0.25")) << QVariant(10.0) << ok;
+        QTest::newRow("texts are read as numbers")
+            << percentage << QVariant(QStringLiteral("40")) << QVariant(QStringLiteral("0.25"))
+            << QVariant(10.0) << ok;
         QTest::newRow("none counts as 0") << percentage << QVariant() << QVariant(3.0) << QVariant(0.0) << ok;
-        QTest::newRow("a word is not a number") << percentage << QVariant(QStringLiteral("abc")) << QVariant(1.0) << QVariant() << int(Failure::Format);
+        QTest::newRow("a word is not a number") << percentage << QVariant(QStringLiteral("abc"))
+                                                << QVariant(1.0) << QVariant() << int(Failure::Format);
 
-        QTest::newRow("radius 12.5") << radius << QVariant(12.5) << QVariant() << QVariant::fromValue(CornerRadius { 12.5, 12.5, 12.5, 12.5 }) << ok;
-        QTest::newRow("radius 0 is square") << radius << QVariant(0.0) << QVariant() << QVariant::fromValue(CornerRadius {}) << ok;
-        QTest::newRow("negative radius") << radius << QVariant(-1.0) << QVariant() << QVariant() << int(Failure::Argument);
-        QTest::newRow("infinite radius") << radius << QVariant(std::numeric_limits<double>::infinity()) << QVariant() << QVariant() << int(Failure::Argument);
-        QTest::newRow("radius from a text") << radius << QVariant(QStringLiteral("3")) << QVariant() << QVariant() << int(Failure::InvalidCast);
+        QTest::newRow("radius 12.5") << radius << QVariant(12.5) << QVariant()
+                                     << QVariant::fromValue(CornerRadius { 12.5, 12.5, 12.5, 12.5 }) << ok;
+        QTest::newRow("radius 0 is square")
+            << radius << QVariant(0.0) << QVariant() << QVariant::fromValue(CornerRadius {}) << ok;
+        QTest::newRow("negative radius")
+            << radius << QVariant(-1.0) << QVariant() << QVariant() << int(Failure::Argument);
+        QTest::newRow("infinite radius") << radius << QVariant(std::numeric_limits<double>::infinity())
+                                         << QVariant() << QVariant() << int(Failure::Argument);
+        QTest::newRow("radius from a text") << radius << QVariant(QStringLiteral("3")) << QVariant()
+                                            << QVariant() << int(Failure::InvalidCast);
 
         QTest::newRow("no path, no source") << media << QVariant() << QVariant() << QVariant() << ok;
-        QTest::newRow("file path") << media << QVariant(QStringLiteral("/srv/kiosk/video folder/a#1.mp4")) << QVariant()
-                                   << QVariant(QUrl::fromLocalFile(QStringLiteral("/srv/kiosk/video folder/a#1.mp4"))) << ok;
-        QTest::newRow("web address") << media << QVariant(QStringLiteral("https://example.org/v.mp4")) << QVariant()
+        QTest::newRow("file path") << media << QVariant(QStringLiteral("/srv/kiosk/video folder/a#1.mp4"))
+                                   << QVariant()
+                                   << QVariant(QUrl::fromLocalFile(
+                                          QStringLiteral("/srv/kiosk/video folder/a#1.mp4")))
+                                   << ok;
+        QTest::newRow("web address") << media << QVariant(QStringLiteral("https://example.org/v.mp4"))
+                                     << QVariant()
                                      << QVariant(QUrl(QStringLiteral("https://example.org/v.mp4"))) << ok;
-        QTest::newRow("relative path") << media << QVariant(QStringLiteral("videos/a.mp4")) << QVariant() << QVariant() << int(Failure::Format);
+        QTest::newRow("relative path") << media << QVariant(QStringLiteral("videos/a.mp4")) << QVariant()
+                                       << QVariant() << int(Failure::Format);
 
-        QTest::newRow("host in lower case") << uri << QVariant::fromValue(Platform::Uri(QStringLiteral("HTTPS://WWW.Example.ORG/Page")))
-                                            << QVariant() << QVariant(QStringLiteral("https://www.example.org/Page")) << ok;
-        QTest::newRow("a text is no address") << uri << QVariant(QStringLiteral("https://example.org/")) << QVariant() << QVariant() << int(Failure::InvalidCast);
+        QTest::newRow("host in lower case")
+            << uri << QVariant::fromValue(Platform::Uri(QStringLiteral("HTTPS://WWW.Example.ORG/Page")))
+            << QVariant() << QVariant(QStringLiteral("https://www.example.org/Page")) << ok;
+        QTest::newRow("a text is no address") << uri << QVariant(QStringLiteral("https://example.org/"))
+                                              << QVariant() << QVariant() << int(Failure::InvalidCast);
 
-        QTest::newRow("font of a text is refused") << font << QVariant(QStringLiteral("Lato")) << QVariant() << QVariant() << int(Failure::InvalidCast);
+        QTest::newRow("font of a text is refused") << font << QVariant(QStringLiteral("Lato")) << QVariant()
+                                                   << QVariant() << int(Failure::InvalidCast);
 
         QTest::newRow("no thumbnail") << thumbnail << QVariant() << QVariant() << QVariant() << ok;
-        QTest::newRow("thumbnail from a text") << thumbnail << QVariant(QStringLiteral("x.png")) << QVariant() << QVariant() << int(Failure::InvalidCast);
+        QTest::newRow("thumbnail from a text") << thumbnail << QVariant(QStringLiteral("x.png")) << QVariant()
+                                               << QVariant() << int(Failure::InvalidCast);
     }
 
     void convert()
@@ -144,7 +173,8 @@ private Q_SLOTS:
         FontItem item;
         item.content = QStringLiteral("Lato");
         StringToFontConverter converter;
-        QCOMPARE(converter.Convert(QVariant::fromValue<QObject *>(&item), {}, {}, {}), QVariant(QStringLiteral("Lato")));
+        QCOMPARE(converter.Convert(QVariant::fromValue<QObject *>(&item), {}, {}, {}),
+            QVariant(QStringLiteral("Lato")));
     }
 
     void thumbnailDecodedAtOnce()
@@ -177,13 +207,17 @@ private Q_SLOTS:
     void otherConvertBacksAreNotImplemented()
     {
         const std::vector<std::function<IValueConverter *()>> makers {
-            [] { return new PathToMediaSourceConverter(); }, [] { return new PercentageConverter(); },
-            [] { return new ThumbnailToImageConverter(); },  [] { return new DoubleToRadiusConverter(); },
-            [] { return new StringToFontConverter(); },      [] { return new UriToStringConverter(); },
+            [] { return new PathToMediaSourceConverter(); },
+            [] { return new PercentageConverter(); },
+            [] { return new ThumbnailToImageConverter(); },
+            [] { return new DoubleToRadiusConverter(); },
+            [] { return new StringToFontConverter(); },
+            [] { return new UriToStringConverter(); },
         };
         for (const auto &make : makers) {
             std::unique_ptr<IValueConverter> converter(make());
-            QVERIFY_THROWS_EXCEPTION(Platform::NotImplementedException, converter->ConvertBack(QVariant(1.0), {}, {}, {}));
+            QVERIFY_THROWS_EXCEPTION(
+                Platform::NotImplementedException, converter->ConvertBack(QVariant(1.0), {}, {}, {}));
         }
     }
 
@@ -196,7 +230,8 @@ private Q_SLOTS:
         QQuickItem grandChild;
         grandChild.setParentItem(&child);
 
-        IValueConverter *application = ConverterResources::applicationResource(QStringLiteral("boolToVisibility"));
+        IValueConverter *application
+            = ConverterResources::applicationResource(QStringLiteral("boolToVisibility"));
         QVERIFY(application);
         QCOMPARE(ConverterResources::find(&grandChild, QStringLiteral("boolToVisibility")), application);
         for (const char *key : { "PathToMedia", "stringToFont", "doubleToRadius" })

@@ -66,7 +66,8 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
 void tap(QQuickWindow *window, QQuickItem *item)
 {
     QTest::qWait(150);
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 } // namespace
 
@@ -89,7 +90,8 @@ class LibraryPageTest : public QObject
 
     // A tree built in memory: a category holding a picture, a PDF document, a sub-category and a
     // site, and at the root a picture, a video and a site beside it.
-    struct Tree {
+    struct Tree
+    {
         ContentListPtr root = std::make_shared<ContentList>();
         std::shared_ptr<KioskCategory> museum;
         std::shared_ptr<KioskCategory> archives;
@@ -103,15 +105,18 @@ class LibraryPageTest : public QObject
     {
         Tree tree;
         const QString folder = data->localFolder();
-        tree.nestedPicture = image(writePicture(folder + QStringLiteral("/nested.png"), QSize(64, 48), Qt::blue));
+        tree.nestedPicture
+            = image(writePicture(folder + QStringLiteral("/nested.png"), QSize(64, 48), Qt::blue));
         tree.nestedPdf = pdf(writePdf(folder + QStringLiteral("/guide.pdf"), 1), false);
         tree.archives = category(QStringLiteral("Archives"), {});
-        tree.museum = category(QStringLiteral("Musée"), { tree.nestedPicture, tree.nestedPdf, tree.archives,
-                                                          site(QStringLiteral("https://example.org/"), QStringLiteral("Musée en ligne")) });
+        tree.museum = category(QStringLiteral("Musée"),
+            { tree.nestedPicture, tree.nestedPdf, tree.archives,
+                site(QStringLiteral("https://example.org/"), QStringLiteral("Musée en ligne")) });
         tree.picture = image(writePicture(folder + QStringLiteral("/root.png"), QSize(64, 48), Qt::red));
         tree.film = video(folder + QStringLiteral("/film.mp4"));
         tree.site = site(QStringLiteral("https://example.com/visite"), QStringLiteral("Visite"));
-        for (const KioskContentPtr &record : std::initializer_list<KioskContentPtr> { tree.museum, tree.picture, tree.film, tree.site })
+        for (const KioskContentPtr &record :
+            std::initializer_list<KioskContentPtr> { tree.museum, tree.picture, tree.film, tree.site })
             tree.root->append(record);
         return tree;
     }
@@ -139,8 +144,8 @@ private Q_SLOTS:
         g_lines.clear();
         data = std::make_unique<KioskTest::DataFolder>();
         harness = std::make_unique<KioskTest::QuickHarness>();
-        frame = qobject_cast<Platform::Frame *>(
-            harness->create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+        frame = qobject_cast<Platform::Frame *>(harness->create(
+            "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
         QVERIFY(frame);
     }
     void cleanup()
@@ -187,12 +192,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("page");
-        QTest::newRow("picture") << "picture" << "VantorelKiosk::FullScreenImage";
-        QTest::newRow("video") << "video" << "VantorelKiosk::FullScreenVideo";
-        QTest::newRow("pdf inside a category") << "pdf" << "VantorelKiosk::FullScreenPdf";
-        QTest::newRow("site") << "site" << "VantorelKiosk::SiteViewPage";
-        QTest::newRow("category") << "category" << "VantorelKiosk::LibraryContentPage";
-        QTest::newRow("Layout, whatever is selected") << "Layout" << "VantorelKiosk::SplitLayout";
+        QTest::newRow("picture") << "picture"
+                                 << "VantorelKiosk::FullScreenImage";
+        QTest::newRow("video") << "video"
+                               << "VantorelKiosk::FullScreenVideo";
+        QTest::newRow("pdf inside a category") << "pdf"
+                                               << "VantorelKiosk::FullScreenPdf";
+        QTest::newRow("site") << "site"
+                              << "VantorelKiosk::SiteViewPage";
+        QTest::newRow("category") << "category"
+                                  << "VantorelKiosk::LibraryContentPage";
+        QTest::newRow("Layout, whatever is selected") << "Layout"
+                                                      << "VantorelKiosk::SplitLayout";
     }
 
     void navigationTable()
@@ -218,7 +229,8 @@ private Q_SLOTS:
             record = tree.museum;
         else
             record = tree.picture;
-        choose(library, record, entry == QLatin1String("Layout") ? QVariant(QStringLiteral("Layout")) : QVariant());
+        choose(library, record,
+            entry == QLatin1String("Layout") ? QVariant(QStringLiteral("Layout")) : QVariant());
 
         QCOMPARE(inner->sourcePageTypeName(), page);
         QCOMPARE(inner->backStackDepth(), 0);
@@ -237,8 +249,8 @@ private Q_SLOTS:
             QVERIFY(payload);
             QCOMPARE(payload->index, 0);
             const ContentListPtr list = entry == QLatin1String("picture") ? payload->images
-                : entry == QLatin1String("video")                        ? payload->videos
-                                                                         : payload->pdfs;
+                : entry == QLatin1String("video")                         ? payload->videos
+                                                                          : payload->pdfs;
             QVERIFY(list);
             QCOMPARE(list->size(), 1);
             QCOMPARE(list->at(0), record);
@@ -254,15 +266,18 @@ private Q_SLOTS:
         show(library, tree);
         choose(library, tree.museum);
         choose(library, tree.museum);
-        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        QCOMPARE(
+            library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
         QCOMPARE(library->contentFrame->backStackDepth(), 1);
 
         // Back returns through the inner frame; with nothing left, a back request does nothing.
         library->mainNav_BackRequested();
         QCOMPARE(library->contentFrame->backStackDepth(), 0);
-        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        QCOMPARE(
+            library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
         library->mainNav_BackRequested();
-        QCOMPARE(library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        QCOMPARE(
+            library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
     }
 
     // A finger on the menu: the category expands, and the picture inside it opens the viewer.
@@ -284,11 +299,17 @@ private Q_SLOTS:
         QVERIFY(settle([&] { return rowFor(tree.museum.get()); }));
         QVERIFY(!rowFor(tree.nestedPicture.get()));
         tap(harness->window(), rowFor(tree.museum.get()));
-        QVERIFY(settle([&] { return library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::LibraryContentPage"); }));
+        QVERIFY(settle([&] {
+            return library->contentFrame->sourcePageTypeName()
+                == QLatin1String("VantorelKiosk::LibraryContentPage");
+        }));
         QVERIFY(settle([&] { return rowFor(tree.nestedPicture.get()) && rowFor(tree.archives.get()); }));
 
         tap(harness->window(), rowFor(tree.nestedPicture.get()));
-        QVERIFY(settle([&] { return library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::FullScreenImage"); }));
+        QVERIFY(settle([&] {
+            return library->contentFrame->sourcePageTypeName()
+                == QLatin1String("VantorelKiosk::FullScreenImage");
+        }));
         const auto payload = library->contentFrame->currentParameter().value<FlipViewPayloadPtr>();
         QCOMPARE(payload->images->at(0), KioskContentPtr(tree.nestedPicture));
 
@@ -342,7 +363,8 @@ private Q_SLOTS:
         QTest::newRow("video") << QVariant::fromValue<QObject *>(new VideoContent({}, {}, {})) << "video";
         QTest::newRow("site") << QVariant::fromValue<QObject *>(new Site(Platform::Uri(), {})) << "site";
         QTest::newRow("pdf") << QVariant::fromValue<QObject *>(new PdfContent({}, {}, {}, false)) << "pdf";
-        QTest::newRow("shared category") << QVariant::fromValue(KioskContentPtr(std::make_shared<KioskCategory>())) << "category";
+        QTest::newRow("shared category")
+            << QVariant::fromValue(KioskContentPtr(std::make_shared<KioskCategory>())) << "category";
         QTest::newRow("text Layout") << QVariant(QStringLiteral("Layout")) << "footer";
         QTest::newRow("plain record") << QVariant::fromValue<QObject *>(new KioskContent()) << "default";
         QTest::newRow("none") << QVariant() << "default";
@@ -354,7 +376,8 @@ private Q_SLOTS:
         LibraryContentTemplateSelector selector;
         QHash<QString, QQmlComponent *> templates;
         QQmlEngine engine;
-        for (const char *name : { "default", "category", "content", "image", "video", "site", "pdf", "footer" })
+        for (const char *name :
+            { "default", "category", "content", "image", "video", "site", "pdf", "footer" })
             templates.insert(QString::fromLatin1(name), new QQmlComponent(&engine, &selector));
         selector.DefaultTemplate = templates.value(QStringLiteral("default"));
         selector.CategoryTemplate = templates.value(QStringLiteral("category"));
@@ -378,8 +401,10 @@ private Q_SLOTS:
         QTest::newRow("no key") << QString() << QByteArray() << false << false;
         QTest::newRow("picture") << QStringLiteral("logo.png") << QByteArray("png") << true << false;
         QTest::newRow("missing file") << QStringLiteral("gone.png") << QByteArray() << false << true;
-        QTest::newRow("not a picture") << QStringLiteral("logo.png") << QByteArray("no picture here") << false << true;
-        QTest::newRow("a name outside the folder") << QStringLiteral("../logo.png") << QByteArray() << false << true;
+        QTest::newRow("not a picture")
+            << QStringLiteral("logo.png") << QByteArray("no picture here") << false << true;
+        QTest::newRow("a name outside the folder")
+            << QStringLiteral("../logo.png") << QByteArray() << false << true;
     }
 
     void logo()

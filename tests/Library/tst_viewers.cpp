@@ -105,11 +105,7 @@ class ViewersTest : public QObject
     }
 
     Platform::Frame *inner() const { return LibraryPage::libraryFrame(); }
-    template<class T>
-    T *shown() const
-    {
-        return qobject_cast<T *>(inner()->content());
-    }
+    template<class T> T *shown() const { return qobject_cast<T *>(inner()->content()); }
 
 private Q_SLOTS:
     void initTestCase() { g_previous = qInstallMessageHandler(collect); }
@@ -120,8 +116,8 @@ private Q_SLOTS:
         g_lines.clear();
         data = std::make_unique<KioskTest::DataFolder>();
         harness = std::make_unique<KioskTest::QuickHarness>();
-        auto *frame = qobject_cast<Platform::Frame *>(
-            harness->create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+        auto *frame = qobject_cast<Platform::Frame *>(harness->create(
+            "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
         QVERIFY(frame);
         frame->navigate<LibraryPage>();
         library = qobject_cast<LibraryPage *>(frame->content());
@@ -139,10 +135,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("children");
         QTest::addColumn<QString>("groups");
-        QTest::newRow("2 pictures, a video, 3 sites") << "IVSISSC" << "2 1 0 3";
-        QTest::newRow("only sub-categories") << "CC" << "0 0 0 0";
-        QTest::newRow("all four kinds") << "PSVI" << "1 1 1 1";
-        QTest::newRow("not a category") << "-" << "0 0 0 0";
+        QTest::newRow("2 pictures, a video, 3 sites") << "IVSISSC"
+                                                      << "2 1 0 3";
+        QTest::newRow("only sub-categories") << "CC"
+                                             << "0 0 0 0";
+        QTest::newRow("all four kinds") << "PSVI"
+                                        << "1 1 1 1";
+        QTest::newRow("not a category") << "-"
+                                        << "0 0 0 0";
     }
     void grouping()
     {
@@ -158,12 +158,14 @@ private Q_SLOTS:
             else if (kind == u'P')
                 parent->Children->append(pdf(name + QStringLiteral(".pdf"), false));
             else if (kind == u'S')
-                parent->Children->append(site(QStringLiteral("https://example.org/%1").arg(parent->Children->size()), name));
+                parent->Children->append(
+                    site(QStringLiteral("https://example.org/%1").arg(parent->Children->size()), name));
             else if (kind == u'C')
                 parent->Children->append(category(name, { image(name + QStringLiteral("-inside.png")) }));
         }
-        const QVariant parameter = children == QLatin1String("-") ? QVariant(QStringLiteral("Salle"))
-                                                                  : QVariant::fromValue(KioskContentPtr(parent));
+        const QVariant parameter = children == QLatin1String("-")
+            ? QVariant(QStringLiteral("Salle"))
+            : QVariant::fromValue(KioskContentPtr(parent));
         QVERIFY(inner()->navigate<LibraryContentPage>(parameter));
         auto *page = shown<LibraryContentPage>();
         QVERIFY(page);
@@ -210,30 +212,32 @@ private Q_SLOTS:
         auto room = category(QStringLiteral("Salle"), {});
         for (int i = 0; i < 3; ++i) {
             room->Children->append(video(file(QStringLiteral("v%1.mp4").arg(i))));
-            room->Children->append(image(writePicture(file(QStringLiteral("p%1.png").arg(i)), QSize(80, 60), Qt::darkCyan)));
+            room->Children->append(
+                image(writePicture(file(QStringLiteral("p%1.png").arg(i)), QSize(80, 60), Qt::darkCyan)));
             room->Children->append(pdf(writePdf(file(QStringLiteral("d%1.pdf").arg(i)), i + 1), false));
         }
         room->Children->append(site(QStringLiteral("https://example.org/salle"), QStringLiteral("Salle")));
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         const ContentListPtr group = kind == QLatin1String("Image") ? content->imageList
-            : kind == QLatin1String("Video")                       ? content->videoList
-            : kind == QLatin1String("Pdf")                         ? content->pdfList
-                                                                   : content->siteList;
+            : kind == QLatin1String("Video")                        ? content->videoList
+            : kind == QLatin1String("Pdf")                          ? content->pdfList
+                                                                    : content->siteList;
         const KioskContentPtr record = group->at(tapped);
         content->Container_ItemClick(nullptr, record.get());
 
         QCOMPARE(inner()->sourcePageTypeName(), page);
         if (kind == QLatin1String("Site")) {
-            QCOMPARE(inner()->currentParameter().value<Platform::Uri>(), Platform::Uri(QStringLiteral("https://example.org/salle")));
+            QCOMPARE(inner()->currentParameter().value<Platform::Uri>(),
+                Platform::Uri(QStringLiteral("https://example.org/salle")));
             return;
         }
         const auto payload = inner()->currentParameter().value<FlipViewPayloadPtr>();
         QVERIFY(payload);
         QCOMPARE(payload->index, tapped);
         const ContentListPtr handed = kind == QLatin1String("Image") ? payload->images
-            : kind == QLatin1String("Video")                        ? payload->videos
-                                                                    : payload->pdfs;
+            : kind == QLatin1String("Video")                         ? payload->videos
+                                                                     : payload->pdfs;
         QCOMPARE(handed, group); // the group itself, not a copy
         QCOMPARE(int(!!payload->images) + int(!!payload->videos) + int(!!payload->pdfs), 1);
         if (kind == QLatin1String("Pdf")) {
@@ -258,7 +262,8 @@ private Q_SLOTS:
         QVERIFY(settle([&] { return grid->property("count").toInt() == 3; }));
         QTest::qWait(150);
         const qreal cell = grid->property("cellWidth").toReal();
-        const QPoint second = grid->mapToScene(QPointF(cell * 1.5, grid->property("cellHeight").toReal() / 2)).toPoint();
+        const QPoint second
+            = grid->mapToScene(QPointF(cell * 1.5, grid->property("cellHeight").toReal() / 2)).toPoint();
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, second);
         QVERIFY(settle([&] { return shown<FullScreenImage>() != nullptr; }));
         QCOMPARE(shown<FullScreenImage>()->selectedIndex, 1);
@@ -325,15 +330,20 @@ private Q_SLOTS:
             const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
             return found.isEmpty() ? nullptr : found.first();
         };
-        QVERIFY(settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
-        QVERIFY(currentPicture()->property("source").toUrl().toLocalFile().endsWith(QStringLiteral("picture-2.png")));
+        QVERIFY(
+            settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
+        QVERIFY(currentPicture()->property("source").toUrl().toLocalFile().endsWith(
+            QStringLiteral("picture-2.png")));
         const QSizeF decoded(currentPicture()->property("implicitWidth").toReal(),
-                             currentPicture()->property("implicitHeight").toReal());
+            currentPicture()->property("implicitHeight").toReal());
         const QSizeF box = currentPicture()->size();
         // No larger than it takes to cover the box it is shown in.
         QVERIFY2(std::min(decoded.width() / box.width(), decoded.height() / box.height()) <= 1.01,
-                 qPrintable(QStringLiteral("decoded at %1x%2 for %3x%4").arg(decoded.width()).arg(decoded.height())
-                                .arg(box.width()).arg(box.height())));
+            qPrintable(QStringLiteral("decoded at %1x%2 for %3x%4")
+                           .arg(decoded.width())
+                           .arg(decoded.height())
+                           .arg(box.width())
+                           .arg(box.height())));
 
         swipe(harness->window(), flip, -600);
         QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 3; }));
@@ -341,7 +351,7 @@ private Q_SLOTS:
             QVERIFY(settle([&] { return !flip->property("moving").toBool(); }));
             swipe(harness->window(), flip, 600);
             QVERIFY2(settle([&] { return flip->property("currentIndex").toInt() == expected; }),
-                     qPrintable(QString::number(flip->property("currentIndex").toInt())));
+                qPrintable(QString::number(flip->property("currentIndex").toInt())));
         }
         // The payload's index stays as it was given.
         QCOMPARE(viewer->selectedIndex, 2);
@@ -350,7 +360,8 @@ private Q_SLOTS:
     void pictureViewerKeepsOnlyNearPictures()
     {
         const ContentListPtr list = pictures(20);
-        inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 10)));
+        inner()->navigate<FullScreenImage>(
+            QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 10)));
         QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
         QVERIFY(settle([&] { return itemsNamed(flip, QStringLiteral("picture")).size() >= 1; }));
         QTest::qWait(200);
@@ -365,7 +376,8 @@ private Q_SLOTS:
         QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
         const auto currentPlaceholder = [&] {
             auto *slide = flip->property("currentItem").value<QQuickItem *>();
-            const auto found = slide ? itemsNamed(slide, QStringLiteral("placeholder")) : QList<QQuickItem *>();
+            const auto found
+                = slide ? itemsNamed(slide, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
         QVERIFY(settle(currentPlaceholder));
@@ -382,11 +394,13 @@ private Q_SLOTS:
         auto list = std::make_shared<ContentList>();
         for (int i = 0; i < 3; ++i) {
             const QString path = file(QStringLiteral("clip %1.mp4").arg(i));
-            QCOMPARE(QProcess::execute(ffmpeg, { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                 QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-t"), QStringLiteral("1"),
-                                                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), path }),
-                     0);
+            QCOMPARE(QProcess::execute(ffmpeg,
+                         { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                             QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                             QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=10"),
+                             QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-pix_fmt"),
+                             QStringLiteral("yuv420p"), QStringLiteral("-y"), path }),
+                0);
             list->append(video(path));
         }
         inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 1)));
@@ -410,7 +424,8 @@ private Q_SLOTS:
         flip = shown<FullScreenVideo>()->mainFlip;
         const auto placeholderShown = [&] {
             auto *current = flip->property("currentItem").value<QQuickItem *>();
-            const auto found = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
+            const auto found
+                = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
         QVERIFY(settle(placeholderShown, 10000));
@@ -482,11 +497,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("folder, separator, name") << "/data/pdfFolder/guide.pdf" << "guide.pdf" << "/data/pdfFolder";
-        QTest::newRow("first occurrence") << "/data/guide.pdf/guide.pdf" << "guide.pdf" << "/data";
-        QTest::newRow("name absent") << "/data/pdfFolder/" << "other.pdf" << "/data/pdfFolder";
-        QTest::newRow("empty name") << "/data/x" << "" << "/data/";
-        QTest::newRow("no folder part") << "guide.pdf" << "guide.pdf" << QString();
+        QTest::newRow("folder, separator, name") << "/data/pdfFolder/guide.pdf"
+                                                 << "guide.pdf"
+                                                 << "/data/pdfFolder";
+        QTest::newRow("first occurrence") << "/data/guide.pdf/guide.pdf"
+                                          << "guide.pdf"
+                                          << "/data";
+        QTest::newRow("name absent") << "/data/pdfFolder/"
+                                     << "other.pdf"
+                                     << "/data/pdfFolder";
+        QTest::newRow("empty name") << "/data/x"
+                                    << ""
+                                    << "/data/";
+        QTest::newRow("no folder part") << "guide.pdf"
+                                        << "guide.pdf" << QString();
     }
     void folderPath()
     {
@@ -510,8 +534,10 @@ private Q_SLOTS:
         auto room = category(QStringLiteral("Salle"), { images->at(0), videos->at(0), pdfs->at(0) });
         for (int round = 0; round < 5; ++round) {
             inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
-            inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, images, 1)));
-            inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, videos, 0)));
+            inner()->navigate<FullScreenImage>(
+                QVariant::fromValue(payloadOf(&FlipViewPayload::images, images, 1)));
+            inner()->navigate<FullScreenVideo>(
+                QVariant::fromValue(payloadOf(&FlipViewPayload::videos, videos, 0)));
             inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, pdfs, 0)));
             KioskTest::waitFor(shown<FullScreenPdf>()->loadTask());
             while (inner()->canGoBack())

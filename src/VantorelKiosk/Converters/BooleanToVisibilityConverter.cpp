@@ -6,19 +6,18 @@ namespace VantorelKiosk::Converters {
 
 BooleanToVisibilityConverter::BooleanToVisibilityConverter(QObject *parent)
     : IValueConverter(parent)
-{
-}
+{ }
 
-QVariant BooleanToVisibilityConverter::Convert(const QVariant &value, const QString &, const QVariant &,
-                                               const QString &)
+QVariant BooleanToVisibilityConverter::Convert(
+    const QVariant &value, const QString &, const QVariant &, const QString &)
 {
     if (value.metaType() != QMetaType::fromType<bool>())
         throw Platform::InvalidCastException(QStringLiteral("the value is not a truth value"));
     return QVariant::fromValue(value.toBool() ? m_onTrue : m_onFalse);
 }
 
-QVariant BooleanToVisibilityConverter::ConvertBack(const QVariant &value, const QString &, const QVariant &,
-                                                   const QString &)
+QVariant BooleanToVisibilityConverter::ConvertBack(
+    const QVariant &value, const QString &, const QVariant &, const QString &)
 {
     if (value.metaType() != QMetaType::fromType<Visibility>())
         return unsetValue();

@@ -15,14 +15,22 @@ public:
     explicit BooleanToVisibilityConverter(QObject *parent = nullptr);
 
     QVariant Convert(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                     const QString &language) override;
+        const QString &language) override;
     QVariant ConvertBack(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                         const QString &language) override;
+        const QString &language) override;
 
     [[nodiscard]] Visibility onTrue() const { return m_onTrue; }
-    void setOnTrue(Visibility value) { m_onTrue = value; Q_EMIT changed(); }
+    void setOnTrue(Visibility value)
+    {
+        m_onTrue = value;
+        Q_EMIT changed();
+    }
     [[nodiscard]] Visibility onFalse() const { return m_onFalse; }
-    void setOnFalse(Visibility value) { m_onFalse = value; Q_EMIT changed(); }
+    void setOnFalse(Visibility value)
+    {
+        m_onFalse = value;
+        Q_EMIT changed();
+    }
 
 Q_SIGNALS:
     void changed();

@@ -9,11 +9,10 @@ namespace VantorelKiosk::Converters {
 
 PathToMediaSourceConverter::PathToMediaSourceConverter(QObject *parent)
     : IValueConverter(parent)
-{
-}
+{ }
 
-QVariant PathToMediaSourceConverter::Convert(const QVariant &value, const QString &, const QVariant &,
-                                             const QString &)
+QVariant PathToMediaSourceConverter::Convert(
+    const QVariant &value, const QString &, const QVariant &, const QString &)
 {
     if (!value.isValid() || value.isNull())
         return {};
@@ -24,7 +23,8 @@ QVariant PathToMediaSourceConverter::Convert(const QVariant &value, const QStrin
     return QVariant::fromValue(address.toQUrl());
 }
 
-QVariant PathToMediaSourceConverter::ConvertBack(const QVariant &, const QString &, const QVariant &, const QString &)
+QVariant PathToMediaSourceConverter::ConvertBack(
+    const QVariant &, const QString &, const QVariant &, const QString &)
 {
     throw Platform::NotImplementedException();
 }

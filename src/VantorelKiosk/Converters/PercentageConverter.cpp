@@ -40,16 +40,16 @@ double toDouble(const QVariant &value)
 
 PercentageConverter::PercentageConverter(QObject *parent)
     : IValueConverter(parent)
-{
-}
+{ }
 
-QVariant PercentageConverter::Convert(const QVariant &value, const QString &, const QVariant &parameter,
-                                      const QString &)
+QVariant PercentageConverter::Convert(
+    const QVariant &value, const QString &, const QVariant &parameter, const QString &)
 {
     return toDouble(value) * toDouble(parameter);
 }
 
-QVariant PercentageConverter::ConvertBack(const QVariant &, const QString &, const QVariant &, const QString &)
+QVariant PercentageConverter::ConvertBack(
+    const QVariant &, const QString &, const QVariant &, const QString &)
 {
     throw Platform::NotImplementedException();
 }

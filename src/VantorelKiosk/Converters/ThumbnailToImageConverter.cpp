@@ -8,11 +8,10 @@ namespace VantorelKiosk::Converters {
 
 ThumbnailToImageConverter::ThumbnailToImageConverter(QObject *parent)
     : IValueConverter(parent)
-{
-}
+{ }
 
-QVariant ThumbnailToImageConverter::Convert(const QVariant &value, const QString &, const QVariant &,
-                                            const QString &)
+QVariant ThumbnailToImageConverter::Convert(
+    const QVariant &value, const QString &, const QVariant &, const QString &)
 {
     if (!value.isValid() || value.isNull())
         return {};
@@ -23,7 +22,8 @@ QVariant ThumbnailToImageConverter::Convert(const QVariant &value, const QString
     return image;
 }
 
-QVariant ThumbnailToImageConverter::ConvertBack(const QVariant &, const QString &, const QVariant &, const QString &)
+QVariant ThumbnailToImageConverter::ConvertBack(
+    const QVariant &, const QString &, const QVariant &, const QString &)
 {
     throw Platform::NotImplementedException();
 }

@@ -30,14 +30,14 @@ bool isUnsetValue(const QVariant &value)
 CornerRadius CornerRadius::uniform(double radius)
 {
     if (!std::isfinite(radius) || radius < 0)
-        throw Platform::ArgumentException(QStringLiteral("a corner radius must be a finite, non-negative number"));
+        throw Platform::ArgumentException(
+            QStringLiteral("a corner radius must be a finite, non-negative number"));
     return CornerRadius { radius, radius, radius, radius };
 }
 
 IValueConverter::IValueConverter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void IValueConverter::setKey(const QString &key)
 {
@@ -49,8 +49,7 @@ void IValueConverter::setKey(const QString &key)
 
 ConverterResources::ConverterResources(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 ConverterResources *ConverterResources::create(QQmlEngine *, QJSEngine *)
 {
@@ -78,7 +77,8 @@ IValueConverter *ConverterResources::find(const QObject *from, const QString &ke
         if (holder->inherits("Platform::Page"))
             break;
         const auto *item = qobject_cast<const QQuickItem *>(holder);
-        holder = item && item->parentItem() ? static_cast<const QObject *>(item->parentItem()) : holder->parent();
+        holder = item && item->parentItem() ? static_cast<const QObject *>(item->parentItem())
+                                            : holder->parent();
     }
     return applicationResource(key);
 }
@@ -112,7 +112,7 @@ QUrl ConverterResources::pathToSource(const QString &path)
 }
 
 QVariant ConverterResources::convert(QObject *from, const QString &key, const QVariant &value,
-                                     const QString &targetType, const QVariant &parameter, const QString &language)
+    const QString &targetType, const QVariant &parameter, const QString &language)
 {
     IValueConverter *converter = find(from, key);
     QString error;

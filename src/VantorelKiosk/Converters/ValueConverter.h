@@ -16,20 +16,26 @@ namespace VantorelKiosk {
 namespace VisibilityNS {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Visibility)
-enum class Visibility { Visible, Collapsed };
+enum class Visibility
+{
+    Visible,
+    Collapsed
+};
 Q_ENUM_NS(Visibility)
 } // namespace VisibilityNS
 using Visibility = VisibilityNS::Visibility;
 
 // What a converter returns when the binding must leave its target (or source) alone.
-struct UnsetValueType {
+struct UnsetValueType
+{
     bool operator==(const UnsetValueType &) const { return true; }
 };
 QVariant unsetValue();
 bool isUnsetValue(const QVariant &value);
 
 // Corner radii, clockwise from the top left.
-struct CornerRadius {
+struct CornerRadius
+{
     double topLeft = 0;
     double topRight = 0;
     double bottomRight = 0;
@@ -53,10 +59,12 @@ public:
     void setKey(const QString &key);
 
     // Both throw a Platform::PlatformException for a value of the wrong kind.
-    virtual QVariant Convert(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                             const QString &language) = 0;
-    virtual QVariant ConvertBack(const QVariant &value, const QString &targetType, const QVariant &parameter,
-                                 const QString &language) = 0;
+    virtual QVariant Convert(
+        const QVariant &value, const QString &targetType, const QVariant &parameter, const QString &language)
+        = 0;
+    virtual QVariant ConvertBack(
+        const QVariant &value, const QString &targetType, const QVariant &parameter, const QString &language)
+        = 0;
 
 Q_SIGNALS:
     void keyChanged();
@@ -87,8 +95,8 @@ public:
     // For bindings: converts with the converter found under `key`; a missing key or a refused value
     // becomes an error of the binding.
     Q_INVOKABLE QVariant convert(QObject *from, const QString &key, const QVariant &value,
-                                 const QString &targetType = QString(), const QVariant &parameter = QVariant(),
-                                 const QString &language = QString());
+        const QString &targetType = QString(), const QVariant &parameter = QVariant(),
+        const QString &language = QString());
 };
 
 } // namespace VantorelKiosk

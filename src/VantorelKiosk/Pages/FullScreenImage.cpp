@@ -8,8 +8,7 @@ using namespace DataModel;
 
 FullScreenImage::FullScreenImage(QQuickItem *parent)
     : Platform::Page(parent)
-{
-}
+{ }
 
 FullScreenImage::~FullScreenImage() = default;
 

@@ -66,8 +66,8 @@ bool printInto(const QByteArray &bytes, QPrinter &printer)
             continue;
         const QSize target = points.scaled(area.size(), Qt::KeepAspectRatio).toSize();
         const QImage image = document.render(page, target);
-        const QRect where(area.x() + (area.width() - target.width()) / 2, area.y() + (area.height() - target.height()) / 2,
-                          target.width(), target.height());
+        const QRect where(area.x() + (area.width() - target.width()) / 2,
+            area.y() + (area.height() - target.height()) / 2, target.width(), target.height());
         painter.drawImage(where, image);
     }
     painter.end();
@@ -80,15 +80,15 @@ QString pdfFolderPath(const QString &path, const QString &fileName)
     const qsizetype at = fileName.isEmpty() ? -1 : path.indexOf(fileName);
     QString folder = at < 0 ? path : path.left(at);
     if (folder.isEmpty())
-        throw Platform::ArgumentException(QStringLiteral("no folder path can be formed from \"%1\"").arg(path));
+        throw Platform::ArgumentException(
+            QStringLiteral("no folder path can be formed from \"%1\"").arg(path));
     folder.chop(1);
     return folder;
 }
 
 FullScreenPdf::FullScreenPdf(QQuickItem *parent)
     : Platform::Page(parent)
-{
-}
+{ }
 
 // The page items hold the document by a guarded pointer, so they let go of it when it goes.
 FullScreenPdf::~FullScreenPdf() = default;
@@ -141,7 +141,8 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
         auto document = std::make_unique<QPdfDocument>();
         document->load(buffer.get());
         if (document->status() != QPdfDocument::Status::Ready)
-            throw Platform::FormatException(pdfErrorText(document->error()) + QStringLiteral(": ") + file.path());
+            throw Platform::FormatException(
+                pdfErrorText(document->error()) + QStringLiteral(": ") + file.path());
         m_bytes = std::move(bytes);
         m_buffer = std::move(buffer);
         m_document = std::move(document);

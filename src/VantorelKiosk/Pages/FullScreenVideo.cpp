@@ -8,8 +8,7 @@ using namespace DataModel;
 
 FullScreenVideo::FullScreenVideo(QQuickItem *parent)
     : Platform::Page(parent)
-{
-}
+{ }
 
 FullScreenVideo::~FullScreenVideo() = default;
 

@@ -20,8 +20,7 @@ LibraryContentPage::LibraryContentPage(QQuickItem *parent)
     , videoList(std::make_shared<ContentList>())
     , pdfList(std::make_shared<ContentList>())
     , siteList(std::make_shared<ContentList>())
-{
-}
+{ }
 
 LibraryContentPage::~LibraryContentPage() = default;
 
@@ -74,12 +73,13 @@ void LibraryContentPage::Container_ItemClick(QObject *, QObject *clickedItem)
     Platform::Frame *frame = LibraryPage::libraryFrame();
     if (!item || !frame)
         return;
-    const auto open = [&](const ContentListPtr &group, ContentListPtr FlipViewPayload::*member, auto pageTag) {
-        auto payload = std::make_shared<FlipViewPayload>();
-        (*payload).*member = group;
-        payload->index = qint32(group->indexOf(item));
-        frame->navigate<typename decltype(pageTag)::type>(QVariant::fromValue(payload));
-    };
+    const auto open
+        = [&](const ContentListPtr &group, ContentListPtr FlipViewPayload::*member, auto pageTag) {
+              auto payload = std::make_shared<FlipViewPayload>();
+              (*payload).*member = group;
+              payload->index = qint32(group->indexOf(item));
+              frame->navigate<typename decltype(pageTag)::type>(QVariant::fromValue(payload));
+          };
     const QString type = item->type();
     if (type == QLatin1String("Image"))
         open(imageList, &FlipViewPayload::images, std::type_identity<FullScreenImage> {});

@@ -64,8 +64,7 @@ LibraryPage::LibraryPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
     , localFolder(Platform::ApplicationData::current().localFolder())
-{
-}
+{ }
 
 LibraryPage::~LibraryPage() = default;
 
@@ -189,7 +188,8 @@ QCoro::Task<> LibraryPage::mainNav_ItemInvoked(NavigationViewItemInvokedEventArg
         passDialog = dialog;
         if (!dialog)
             co_return;
-        connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &LibraryPage::PassDialog_PrimaryButtonClick);
+        connect(dialog, &Platform::ContentDialog::primaryButtonClick, this,
+            &LibraryPage::PassDialog_PrimaryButtonClick);
         co_await dialog->showAsync();
         Q_UNUSED(self);
         co_return;
@@ -205,8 +205,9 @@ QCoro::Task<> LibraryPage::mainNav_ItemInvoked(NavigationViewItemInvokedEventArg
     }
 
     const QVariant selected = mainNav ? mainNav->property("selectedItem") : QVariant();
-    const QObject *object = selected.metaType().flags().testFlag(QMetaType::PointerToQObject) ? selected.value<QObject *>()
-                                                                                              : nullptr;
+    const QObject *object = selected.metaType().flags().testFlag(QMetaType::PointerToQObject)
+        ? selected.value<QObject *>()
+        : nullptr;
     const KioskContentPtr record = recordFor(object);
     if (!record)
         co_return;
@@ -233,7 +234,8 @@ void LibraryPage::GetCategoryContent(const KioskContentPtr &record)
         contentFrame->navigate<LibraryContentPage>(QVariant::fromValue(record));
 }
 
-void LibraryPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
+void LibraryPage::PassDialog_PrimaryButtonClick(
+    Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
 {
     if (passDialog)
         passDialog->hide();

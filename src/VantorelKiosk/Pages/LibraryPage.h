@@ -15,7 +15,8 @@
 namespace VantorelKiosk {
 
 // What the menu tells about the entry a visitor chose.
-struct NavigationViewItemInvokedEventArgs {
+struct NavigationViewItemInvokedEventArgs
+{
     bool IsSettingsInvoked = false;
     // The chosen record (as an object) or the text of a text entry.
     QVariant InvokedItem;
@@ -28,7 +29,8 @@ class LibraryPage : public Platform::Page
     Q_OBJECT
     QML_NAMED_ELEMENT(LibraryPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/LibraryPage.qml")
-    Q_PROPERTY(VantorelKiosk::DataModel::ContentList *menuItemsSource READ menuItemsSource NOTIFY menuItemsSourceChanged)
+    Q_PROPERTY(VantorelKiosk::DataModel::ContentList *menuItemsSource READ menuItemsSource NOTIFY
+            menuItemsSourceChanged)
     Q_PROPERTY(QUrl headerLogoSource READ headerLogoSource NOTIFY headerLogoSourceChanged)
     Q_PROPERTY(QString settingsItemContent READ settingsItemContent NOTIFY settingsItemContentChanged)
 public:
@@ -45,10 +47,12 @@ public:
     Q_INVOKABLE void mainNav_Loaded();
     Q_INVOKABLE void mainNav_BackRequested();
     // From the markup: the menu's invocation, taken apart.
-    Q_INVOKABLE void mainNav_ItemInvoked(QObject *sender, bool isSettingsInvoked, const QVariant &invokedItem);
+    Q_INVOKABLE void mainNav_ItemInvoked(
+        QObject *sender, bool isSettingsInvoked, const QVariant &invokedItem);
     QCoro::Task<> mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs args);
     void GetCategoryContent(const DataModel::KioskContentPtr &record);
-    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+    void PassDialog_PrimaryButtonClick(
+        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
     Q_INVOKABLE void nextButton_Click() { }
     Q_INVOKABLE void previousButton_Click() { }
     // The header's image could not decode the logo file.

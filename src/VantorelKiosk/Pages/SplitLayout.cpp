@@ -4,8 +4,7 @@ namespace VantorelKiosk {
 
 SplitLayout::SplitLayout(QQuickItem *parent)
     : Platform::Page(parent)
-{
-}
+{ }
 
 SplitLayout::~SplitLayout() = default;
 
