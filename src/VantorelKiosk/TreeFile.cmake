@@ -1,3 +1,4 @@
 # The category tree file: reader and writer.
 target_sources(vantorelkiosk PRIVATE
-    DataModel/TreeFile.h DataModel/TreeFile.cpp)
+    DataModel/TreeFile.h DataModel/TreeFile.cpp
+    DataModel/TreeFileXml.h DataModel/TreeFileXml.cpp)
