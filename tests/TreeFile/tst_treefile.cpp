@@ -346,9 +346,15 @@ private Q_SLOTS:
                           "<B xmlns=\"\" i:nil=\"true\"/> <C xmlns=\"\"><Name xmlns=\"http://schemas.datacontract.org/"
                           "2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x:A></KioskContent>")
             << QByteArray("<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/><Path i:nil=\"true\"/>"
-                          "<ThumbnailPath i:nil=\"true\"/><Type>t</Type><n1:A xmlns:n1=\"urn:x\" xmlns:t1=\"urn:y\" "
+                          "<ThumbnailPath i:nil=\"true\"/><Type>t</Type><x1:A xmlns:x1=\"urn:x\" xmlns:t1=\"urn:y\" "
                           "i:type=\"t1:T\"><B xmlns=\"\" i:nil=\"true\"/><C xmlns=\"\"><Name xmlns=\"http://schemas.datacontract"
-                          ".org/2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></n1:A></KioskContent>");
+                          ".org/2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x1:A></KioskContent>");
+        QTest::newRow("namespace texts that need escaping")
+            << QByteArray("<KioskContent><E xmlns=\"urn:a&amp;b&#9;&lt;\" xmlns:q=\"urn:&quot;\" i:type=\"q:T\">"
+                          "<q:F/></E></KioskContent>")
+            << QByteArray("<KioskContent><x1:E xmlns:x1=\"urn:a&amp;b&#9;&lt;\" xmlns:t1=\"urn:&quot;\" i:type=\"t1:T\">"
+                          "<x2:F xmlns:x2=\"urn:&quot;\"/></x1:E><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"
+                          "<Path i:nil=\"true\"/><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/></KioskContent>");
     }
 
     void rewrite()
@@ -539,20 +545,31 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writer.addItems(1));
     }
 
-    // Inputs that once broke the reader: each ends in a list or in the reader's error.
+    // Inputs that once broke the reader or the writer: each ends in the reader's error, or in a list
+    // that writes, reads back and writes again to the same bytes.
+    void crashInputs_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir dir(QStringLiteral(TREEFILE_CRASHES_DIR));
+        for (const QFileInfo &info : dir.entryInfoList(QDir::Files))
+            QTest::newRow(qPrintable(info.fileName())) << info.filePath();
+    }
+
     void crashInputs()
     {
-        const QDir dir(QStringLiteral(TREEFILE_CRASHES_DIR));
-        for (const QFileInfo &info : dir.entryInfoList(QDir::Files)) {
-            QFile file(info.filePath());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            try {
-                const ContentListPtr list = ReadTreeFile(file);
-                if (list)
-                    writeBytes(list.get());
-            } catch (const Platform::FormatException &) {
-            }
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ContentListPtr list;
+        try {
+            list = ReadTreeFile(file);
+        } catch (const Platform::FormatException &) {
+            return;
         }
+        if (!list)
+            return;
+        const QByteArray first = writeBytes(list.get());
+        QCOMPARE(writeBytes(readBytes(first).get()), first);
     }
 };
 

@@ -455,34 +455,50 @@ QString addressText(const Platform::Uri &address)
     return escaped.isNull() ? names().empty : escaped;
 }
 
+// Extension elements are written with prefixes and declarations of our own, written as escaped
+// attributes: the stream writer's own declarations leave a namespace text unescaped, and a text
+// read from a file may hold any character. Each nesting level has prefixes of its own (x1, t1, x2..)
+// so a declaration never hides a binding that an outer element relies on.
 void writeExtensionElement(Writer &writer, const ExtensionElement &element)
 {
     QXmlStreamWriter &xml = writer.xml;
     const Names &n = names();
+    const QString &ns = element.namespaceUri;
     const QString outerDefault = writer.defaultNamespaces.empty() ? n.dm : writer.defaultNamespaces.back();
-    writer.startElement(element.namespaceUri, element.name);
-    // The stream writer writes an element of the data-model namespace or of none without a prefix;
-    // declare the default namespace on it wherever the one in scope is another.
+    const QString level = QString::number(writer.defaultNamespaces.size() + 1);
     QString innerDefault = outerDefault;
-    if (element.namespaceUri.isEmpty() || element.namespaceUri == n.dm) {
-        innerDefault = element.namespaceUri.isEmpty() ? n.empty : n.dm;
-        if (innerDefault != outerDefault)
-            xml.writeDefaultNamespace(innerDefault);
+    QString prefix;
+    bool declarePrefix = false;
+    if (ns.isEmpty() || ns == n.dm) {
+        innerDefault = ns.isEmpty() ? n.empty : n.dm;
+    } else if (ns == xmlNamespace()) {
+        prefix = QStringLiteral("xml");
+    } else {
+        prefix = u'x' + level;
+        declarePrefix = true;
     }
+    writer.startElement(prefix.isEmpty() ? element.name : prefix + u':' + element.name);
+    if (innerDefault != outerDefault)
+        xml.writeAttribute(QStringLiteral("xmlns"), innerDefault);
+    if (declarePrefix)
+        xml.writeAttribute(QStringLiteral("xmlns:") + prefix, ns);
     writer.defaultNamespaces.push_back(innerDefault);
     if (!element.typeName.isEmpty()) {
-        QString typeMark;
-        if (element.typeNamespace == n.xsi) {
-            typeMark = QStringLiteral("i:") + element.typeName;
-        } else if (element.typeNamespace.isEmpty() || element.typeNamespace == innerDefault) {
-            typeMark = element.typeName;
+        const QString &typeNs = element.typeNamespace;
+        QString typePrefix;
+        if (typeNs == n.xsi) {
+            typePrefix = QStringLiteral("i");
+        } else if (typeNs == xmlNamespace()) {
+            typePrefix = QStringLiteral("xml");
+        } else if (typeNs == innerDefault || typeNs.isEmpty()) {
+            // An unqualified type name under another default namespace cannot be written as read.
+        } else if (declarePrefix && typeNs == ns) {
+            typePrefix = prefix;
         } else {
-            // A prefix of its own per nesting level cannot hide a binding that an outer element uses.
-            const QString prefix = QStringLiteral("t%1").arg(writer.defaultNamespaces.size());
-            xml.writeNamespace(element.typeNamespace, prefix);
-            typeMark = prefix + u':' + element.typeName;
+            typePrefix = u't' + level;
+            xml.writeAttribute(QStringLiteral("xmlns:") + typePrefix, typeNs);
         }
-        xml.writeAttribute(n.xsi, n.type, typeMark);
+        xml.writeAttribute(n.xsi, n.type, typePrefix.isEmpty() ? element.typeName : typePrefix + u':' + element.typeName);
     }
     if (element.nil)
         writer.writeNil();
@@ -609,6 +625,13 @@ void Writer::startElement(const QString &namespaceUri, QStringView name)
     if (++m_depth > MaxDepth)
         throw FormatException(QStringLiteral("The tree is nested deeper than %1 levels.").arg(MaxDepth));
     xml.writeStartElement(namespaceUri, name.toString());
+}
+
+void Writer::startElement(const QString &qualifiedName)
+{
+    if (++m_depth > MaxDepth)
+        throw FormatException(QStringLiteral("The tree is nested deeper than %1 levels.").arg(MaxDepth));
+    xml.writeStartElement(qualifiedName);
 }
 
 void Writer::endElement()

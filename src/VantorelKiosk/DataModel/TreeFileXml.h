@@ -83,6 +83,8 @@ public:
     void addItems(qint64 count);
     // Start and end every element through these, so the depth stays bounded.
     void startElement(const QString &namespaceUri, QStringView name);
+    // An element whose prefix and declarations its caller writes itself.
+    void startElement(const QString &qualifiedName);
     void endElement();
     // Element text; throws for characters that XML cannot carry, which would make the file unreadable.
     void writeText(const QString &text);
