@@ -311,6 +311,16 @@ private Q_SLOTS:
         QCOMPARE(dumpList(readBytes(document(body)).get()), expected);
     }
 
+    void declarationsOfSiblingsDoNotAddUp()
+    {
+        const QByteArray empty = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r' i:nil=\"true\"/>";
+        const QByteArray open = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r'></KioskContent>";
+        const ContentListPtr list = readBytes(document(empty.repeated(100) + open.repeated(100)));
+        QCOMPARE(list->size(), 200);
+        QVERIFY(!list->at(99));
+        QVERIFY(list->at(100));
+    }
+
     void readAcceptsDeclarationAndByteOrderMark()
     {
         const QByteArray body = document("<KioskContent><FileName>é</FileName></KioskContent>");
@@ -425,6 +435,19 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             deep += "<KioskContent i:type=\"KioskCategory\"><Children>";
         QTest::newRow("deep categories") << document(deep) << "nested deeper";
+        QByteArray attributes;
+        for (int i = 0; i < 65; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"1\"";
+        QTest::newRow("many attributes") << document("<KioskContent" + attributes + "/>") << "more than 64 attributes";
+        QByteArray nested;
+        for (int i = 0; i < 32; ++i)
+            nested += "<Other xmlns:p" + QByteArray::number(i) + "=\"urn:p\" xmlns:q" + QByteArray::number(i) + "='urn:q'>";
+        QTest::newRow("many namespaces in scope") << document(nested) << "more than 64 namespaces";
+        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(
+                                                                      QString::fromLatin1(document("")).utf16()),
+                                                                  document("").size() * 2)
+                                     << "not UTF-8";
+        QTest::newRow("zero byte") << document(QByteArray("<KioskContent/>\0", 16)) << "not UTF-8";
         QTest::newRow("deep extension element")
             << document("<KioskContent>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + end)
             << "nested deeper";

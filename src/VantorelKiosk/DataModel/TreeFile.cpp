@@ -1,5 +1,6 @@
 #include "TreeFile.h"
 
+#include "TreeFileGuard.h"
 #include "TreeFileXml.h"
 
 #include "platform/Exceptions.h"
@@ -12,9 +13,10 @@ namespace VantorelKiosk::DataModel {
 
 using namespace TreeXml;
 
-ContentListPtr ReadTreeFile(QIODevice &stream)
+namespace {
+
+ContentListPtr readDocument(QXmlStreamReader &xml)
 {
-    QXmlStreamReader xml(&stream);
     Reader reader(xml);
 
     // Before the document element: an XML declaration, comments, processing instructions and
@@ -73,6 +75,22 @@ ContentListPtr ReadTreeFile(QIODevice &stream)
         default:
             reader.fail(QStringLiteral("Content stands after the document element."));
         }
+    }
+}
+
+} // namespace
+
+ContentListPtr ReadTreeFile(QIODevice &stream)
+{
+    TreeFileGuard guard(stream);
+    QXmlStreamReader xml(&guard);
+    try {
+        return readDocument(xml);
+    } catch (const Platform::FormatException &) {
+        // The guard ends the stream early; its reason is the real fault.
+        if (guard.refused())
+            throw Platform::FormatException(guard.refusal());
+        throw;
     }
 }
 
