@@ -95,7 +95,8 @@ using namespace VantorelKiosk::DataModel;
 
 namespace {
 
-struct TreeShape {
+struct TreeShape
+{
     int records = 100000;
     int depth = 5;
     int categoriesPerLevel = 6;
@@ -123,21 +124,27 @@ KioskContentPtr makeItem(int n)
     KioskContentPtr record;
     switch (n % 5) {
     case 0:
-        record = std::make_shared<ImageContent>(QStringLiteral("/home/kiosk/data/imageFolder/") + name + QStringLiteral(".jpg"),
-                                                name + QStringLiteral(".jpg"), QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"));
+        record = std::make_shared<ImageContent>(
+            QStringLiteral("/home/kiosk/data/imageFolder/") + name + QStringLiteral(".jpg"),
+            name + QStringLiteral(".jpg"),
+            QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"));
         break;
     case 1:
-        record = std::make_shared<VideoContent>(QStringLiteral("/home/kiosk/data/videoFolder/") + name + QStringLiteral(".mp4"),
-                                                name + QStringLiteral(".mp4"), QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"));
+        record = std::make_shared<VideoContent>(
+            QStringLiteral("/home/kiosk/data/videoFolder/") + name + QStringLiteral(".mp4"),
+            name + QStringLiteral(".mp4"),
+            QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"));
         break;
     case 2:
-        record = std::make_shared<PdfContent>(QStringLiteral("/home/kiosk/data/pdfFolder/") + name + QStringLiteral(".pdf"),
-                                              name + QStringLiteral(".pdf"), QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"),
-                                              n % 3 == 0);
+        record = std::make_shared<PdfContent>(
+            QStringLiteral("/home/kiosk/data/pdfFolder/") + name + QStringLiteral(".pdf"),
+            name + QStringLiteral(".pdf"),
+            QStringLiteral("/home/kiosk/data/thumbs/") + name + QStringLiteral(".png"), n % 3 == 0);
         break;
     case 3: {
-        auto site = std::make_shared<Site>(Platform::Uri(QStringLiteral("https://www.example.org/pages/%1").arg(n)),
-                                           QStringLiteral("Site %1").arg(n));
+        auto site
+            = std::make_shared<Site>(Platform::Uri(QStringLiteral("https://www.example.org/pages/%1").arg(n)),
+                QStringLiteral("Site %1").arg(n));
         site->setBackground(Color::fromArgb(255, quint8(n), 40, 200));
         site->setForeground(Color::fromArgb(255, 255, 255, 255));
         site->setFontFamily(QStringLiteral("Lato"));
@@ -207,8 +214,7 @@ int countRecords(const ContentList &list)
     return count;
 }
 
-template<class F>
-double bestMs(int repetitions, F &&f)
+template<class F> double bestMs(int repetitions, F &&f)
 {
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
@@ -291,7 +297,7 @@ int main(int argc, char **argv)
     std::printf("bare XML pass: %8.1f ms (%lld tokens)\n", bareMs, tokens);
     std::printf("write:         %8.1f ms  = %.2f x bare pass (goal <= 2)\n", writeMs, writeMs / bareMs);
     std::printf("read:          %8.1f ms  = %.2f x bare pass (goal <= 2)\n", readMs, readMs / bareMs);
-    std::printf("read heap: peak %.1f MiB, records returned %.1f MiB, ratio %.2f (goal <= 3)\n", peak / 1048576.0,
-                retained / 1048576.0, double(peak) / double(retained));
+    std::printf("read heap: peak %.1f MiB, records returned %.1f MiB, ratio %.2f (goal <= 3)\n",
+        peak / 1048576.0, retained / 1048576.0, double(peak) / double(retained));
     return 0;
 }

@@ -16,8 +16,9 @@ using Platform::Uri;
 
 namespace {
 
-const QByteArray rootStart = "<ArrayOfKioskContent xmlns=\"http://schemas.datacontract.org/2004/07/"
-                             "VantorelKiosk.DataModel\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">";
+const QByteArray rootStart
+    = "<ArrayOfKioskContent xmlns=\"http://schemas.datacontract.org/2004/07/"
+      "VantorelKiosk.DataModel\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">";
 const QByteArray rootEnd = "</ArrayOfKioskContent>";
 const QByteArray colorNs = "http://schemas.datacontract.org/2004/07/Windows.UI";
 
@@ -123,7 +124,8 @@ std::shared_ptr<KioskCategory> category(const QString &name, std::initializer_li
 
 std::shared_ptr<Site> site()
 {
-    auto result = std::make_shared<Site>(Uri(QStringLiteral("HTTPS://Example.COM:443/a b?q=é")), QStringLiteral("Exemple & co"));
+    auto result = std::make_shared<Site>(
+        Uri(QStringLiteral("HTTPS://Example.COM:443/a b?q=é")), QStringLiteral("Exemple & co"));
     result->setBackground(Color::fromArgb(255, 1, 2, 3));
     result->setForeground(Color::fromArgb(0, 255, 128, 0));
     result->setFontFamily(QStringLiteral("Lato"));
@@ -156,15 +158,16 @@ private Q_SLOTS:
     void goldenSmallTree()
     {
         auto picture = std::make_shared<ImageContent>(QStringLiteral("/data/imageFolder/a.jpg"),
-                                                      QStringLiteral("a.jpg"), QStringLiteral("/data/thumbs/a.png"));
-        auto pdf = std::make_shared<PdfContent>(QStringLiteral("/data/pdfFolder/doc.pdf"), QStringLiteral("doc.pdf"),
-                                                QString(), false);
+            QStringLiteral("a.jpg"), QStringLiteral("/data/thumbs/a.png"));
+        auto pdf = std::make_shared<PdfContent>(
+            QStringLiteral("/data/pdfFolder/doc.pdf"), QStringLiteral("doc.pdf"), QString(), false);
         pdf->setDisplayName(QStringLiteral("Guide"));
         auto video = std::make_shared<VideoContent>(QString(), QStringLiteral(""), QString());
         auto empty = std::make_shared<KioskCategory>();
         empty->Children.reset();
-        ContentList root { category(QStringLiteral("Musée"), { picture, pdf, category(QStringLiteral("Vide"), {}) }),
-                           site(), video, nullptr, empty };
+        ContentList root { category(QStringLiteral("Musée"),
+                               { picture, pdf, category(QStringLiteral("Vide"), {}) }),
+            site(), video, nullptr, empty };
 
         QFile golden(QStringLiteral(TREEFILE_GOLDEN_DIR "/small-tree.xml"));
         // After a deliberate change of the form, TREEFILE_UPDATE_GOLDEN=1 writes the new bytes (review them).
@@ -177,14 +180,15 @@ private Q_SLOTS:
         const QByteArray expected = golden.readAll();
         QCOMPARE(writeBytes(&root), expected);
         QCOMPARE(dumpList(readBytes(expected).get()),
-                 QStringLiteral(
-                     "[KioskCategory{Children=[ImageContent{DisplayName=\"a.jpg\" FileName=\"a.jpg\" "
-                     "Path=\"/data/imageFolder/a.jpg\" ThumbnailPath=\"/data/thumbs/a.png\" Type=\"Image\"}, "
-                     "PdfContent{DisplayName=\"Guide\" FileName=\"doc.pdf\" Path=\"/data/pdfFolder/doc.pdf\" "
-                     "Type=\"Pdf\"}, KioskCategory{Children=[] Name=\"Vide\"}] Name=\"Musée\"}, "
-                     "Site{Type=\"Site\" Address=\"https://example.com/a%20b?q=%C3%A9\" Background=#ff010203 "
-                     "FontFamily=\"Lato\" Foreground=#00ff8000 Radius=12.5 RestrictToUrl Title=\"Exemple & co\"}, "
-                     "VideoContent{DisplayName=\"\" FileName=\"\" Type=\"Video\"}, null, KioskCategory{Children=null}]"));
+            QStringLiteral(
+                "[KioskCategory{Children=[ImageContent{DisplayName=\"a.jpg\" FileName=\"a.jpg\" "
+                "Path=\"/data/imageFolder/a.jpg\" ThumbnailPath=\"/data/thumbs/a.png\" Type=\"Image\"}, "
+                "PdfContent{DisplayName=\"Guide\" FileName=\"doc.pdf\" Path=\"/data/pdfFolder/doc.pdf\" "
+                "Type=\"Pdf\"}, KioskCategory{Children=[] Name=\"Vide\"}] Name=\"Musée\"}, "
+                "Site{Type=\"Site\" Address=\"https://example.com/a%20b?q=%C3%A9\" Background=#ff010203 "
+                "FontFamily=\"Lato\" Foreground=#00ff8000 Radius=12.5 RestrictToUrl Title=\"Exemple & co\"}, "
+                "VideoContent{DisplayName=\"\" FileName=\"\" Type=\"Video\"}, null, "
+                "KioskCategory{Children=null}]"));
     }
 
     void roundTripOfEveryKind()
@@ -193,37 +197,37 @@ private Q_SLOTS:
         plain->setFileName(QStringLiteral("line\r\nbreak\ttab <&> \"'"));
         plain->setPath(QStringLiteral(""));
         plain->setType(QStringLiteral("Autre"));
-        auto pdf = std::make_shared<PdfContent>(QStringLiteral("p"), QStringLiteral("f.pdf"), QStringLiteral("t"), true);
-        auto relative = std::make_shared<Site>(Uri(QStringLiteral("pages/index.html"), Platform::UriKind::Relative),
-                                               QString());
+        auto pdf = std::make_shared<PdfContent>(
+            QStringLiteral("p"), QStringLiteral("f.pdf"), QStringLiteral("t"), true);
+        auto relative = std::make_shared<Site>(
+            Uri(QStringLiteral("pages/index.html"), Platform::UriKind::Relative), QString());
         relative->setRadius(-std::numeric_limits<double>::infinity());
         auto noAddress = std::make_shared<Site>(Uri(), QStringLiteral("t"));
         noAddress->setRadius(std::numeric_limits<double>::quiet_NaN());
-        auto emoji = std::make_shared<VideoContent>(QStringLiteral("v"), QStringLiteral("clip 🎬.mp4"), QString());
+        auto emoji
+            = std::make_shared<VideoContent>(QStringLiteral("v"), QStringLiteral("clip 🎬.mp4"), QString());
         ContentList root { plain,
-                           std::make_shared<ImageContent>(QStringLiteral("i"), QStringLiteral("i.jpg"), QString()),
-                           emoji,
-                           pdf,
-                           category(QStringLiteral("c"), { category(QStringLiteral("d"), { site(), nullptr }) }),
-                           relative,
-                           noAddress };
+            std::make_shared<ImageContent>(QStringLiteral("i"), QStringLiteral("i.jpg"), QString()), emoji,
+            pdf, category(QStringLiteral("c"), { category(QStringLiteral("d"), { site(), nullptr }) }),
+            relative, noAddress };
 
         const QByteArray first = writeBytes(&root);
         const ContentListPtr read = readBytes(first);
         QCOMPARE(dumpList(read.get()),
-                 QStringLiteral("[KioskContent{DisplayName=\"line\r\nbreak\ttab <&> \"'\" "
-                                "FileName=\"line\r\nbreak\ttab <&> \"'\" Path=\"\" Type=\"Autre\"}, "
-                                "ImageContent{DisplayName=\"i.jpg\" FileName=\"i.jpg\" Path=\"i\" Type=\"Image\"}, "
-                                "VideoContent{DisplayName=\"clip 🎬.mp4\" FileName=\"clip 🎬.mp4\" Path=\"v\" "
-                                "Type=\"Video\"}, "
-                                "PdfContent{DisplayName=\"f.pdf\" FileName=\"f.pdf\" Path=\"p\" ThumbnailPath=\"t\" "
-                                "Type=\"Pdf\" AuthorizePrint}, "
-                                "KioskCategory{Children=[KioskCategory{Children=[Site{Type=\"Site\" "
-                                "Address=\"https://example.com/a%20b?q=%C3%A9\" Background=#ff010203 "
-                                "FontFamily=\"Lato\" Foreground=#00ff8000 Radius=12.5 RestrictToUrl "
-                                "Title=\"Exemple & co\"}, null] Name=\"d\"}] Name=\"c\"}, "
-                                "Site{Type=\"Site\" Address=\"pages/index.html\" Radius=-INF}, "
-                                "Site{Type=\"Site\" Radius=NaN Title=\"t\"}]"));
+            QStringLiteral(
+                "[KioskContent{DisplayName=\"line\r\nbreak\ttab <&> \"'\" "
+                "FileName=\"line\r\nbreak\ttab <&> \"'\" Path=\"\" Type=\"Autre\"}, "
+                "ImageContent{DisplayName=\"i.jpg\" FileName=\"i.jpg\" Path=\"i\" Type=\"Image\"}, "
+                "VideoContent{DisplayName=\"clip 🎬.mp4\" FileName=\"clip 🎬.mp4\" Path=\"v\" "
+                "Type=\"Video\"}, "
+                "PdfContent{DisplayName=\"f.pdf\" FileName=\"f.pdf\" Path=\"p\" ThumbnailPath=\"t\" "
+                "Type=\"Pdf\" AuthorizePrint}, "
+                "KioskCategory{Children=[KioskCategory{Children=[Site{Type=\"Site\" "
+                "Address=\"https://example.com/a%20b?q=%C3%A9\" Background=#ff010203 "
+                "FontFamily=\"Lato\" Foreground=#00ff8000 Radius=12.5 RestrictToUrl "
+                "Title=\"Exemple & co\"}, null] Name=\"d\"}] Name=\"c\"}, "
+                "Site{Type=\"Site\" Address=\"pages/index.html\" Radius=-INF}, "
+                "Site{Type=\"Site\" Radius=NaN Title=\"t\"}]"));
         QVERIFY(read->atAs<Site>(6)->address().isNull());
         QCOMPARE(writeBytes(read.get()), first);
     }
@@ -231,7 +235,7 @@ private Q_SLOTS:
     void displayNameIsStoredFromFileName()
     {
         ContentList root { std::make_shared<ImageContent>(QString(), QStringLiteral("a.jpg"), QString()),
-                           std::make_shared<KioskContent>() };
+            std::make_shared<KioskContent>() };
         const QByteArray bytes = writeBytes(&root);
         QVERIFY(bytes.contains("<DisplayName>a.jpg</DisplayName><FileName>a.jpg</FileName>"));
         QVERIFY(bytes.contains("<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"));
@@ -256,41 +260,42 @@ private Q_SLOTS:
                           "<KioskContent i:type=\"KioskCategory\"><Children/></KioskContent>")
             << "[KioskCategory{Children=null}, KioskCategory{Children=[]}]";
         QTest::newRow("no type mark is a plain record")
-            << QByteArray("<KioskContent><Type>Image</Type></KioskContent>") << "[KioskContent{Type=\"Image\"}]";
-        QTest::newRow("type mark alone decides the kind")
-            << QByteArray("<KioskContent i:type=\"ImageContent\"><Type>Video</Type></KioskContent>"
-                          "<KioskContent i:type=\"VideoContent\"/>")
-            << "[ImageContent{Type=\"Video\"}, VideoContent{}]";
-        QTest::newRow("type mark through another prefix")
-            << QByteArray("<KioskContent xmlns:d=\"http://schemas.datacontract.org/2004/07/VantorelKiosk.DataModel\" "
-                          "i:type=\"d:PdfContent\"><AuthorizePrint>1</AuthorizePrint></KioskContent>"
-                          "<KioskContent i:type=\"KioskContent\"/>")
-            << "[PdfContent{AuthorizePrint}, KioskContent{}]";
+            << QByteArray("<KioskContent><Type>Image</Type></KioskContent>")
+            << "[KioskContent{Type=\"Image\"}]";
+        QTest::newRow("type mark alone decides the kind") << QByteArray(
+            "<KioskContent i:type=\"ImageContent\"><Type>Video</Type></KioskContent>"
+            "<KioskContent i:type=\"VideoContent\"/>") << "[ImageContent{Type=\"Video\"}, VideoContent{}]";
+        QTest::newRow("type mark through another prefix") << QByteArray(
+            "<KioskContent xmlns:d=\"http://schemas.datacontract.org/2004/07/VantorelKiosk.DataModel\" "
+            "i:type=\"d:PdfContent\"><AuthorizePrint>1</AuthorizePrint></KioskContent>"
+            "<KioskContent i:type=\"KioskContent\"/>") << "[PdfContent{AuthorizePrint}, KioskContent{}]";
         QTest::newRow("empty text versus nil")
             << QByteArray("<KioskContent><DisplayName></DisplayName><FileName/><Path i:nil=\"true\"/>"
                           "<ThumbnailPath i:nil=\"false\">x</ThumbnailPath></KioskContent>")
             << "[KioskContent{DisplayName=\"\" FileName=\"\" ThumbnailPath=\"x\"}]";
         QTest::newRow("null entry") << QByteArray("<KioskContent i:nil=\"true\"/>") << "[null]";
-        QTest::newRow("other elements in a list are dropped")
-            << QByteArray("<Other><KioskContent/></Other><ImageContent/><KioskContent xmlns=\"urn:x\"/>"
-                          "<KioskContent i:type=\"ImageContent\"/>")
-            << "[ImageContent{}]";
+        QTest::newRow("other elements in a list are dropped") << QByteArray(
+            "<Other><KioskContent/></Other><ImageContent/><KioskContent xmlns=\"urn:x\"/>"
+            "<KioskContent i:type=\"ImageContent\"/>") << "[ImageContent{}]";
         QTest::newRow("out-of-order member becomes an extension element")
-            << QByteArray("<KioskContent i:type=\"ImageContent\"><Path>p</Path><FileName>f</FileName></KioskContent>")
+            << QByteArray("<KioskContent "
+                          "i:type=\"ImageContent\"><Path>p</Path><FileName>f</FileName></KioskContent>")
             << "[ImageContent{Path=\"p\" ext:FileName@2}]";
         QTest::newRow("repeated, unknown and foreign elements")
             << QByteArray("<KioskContent><Extra/><DisplayName>a</DisplayName><DisplayName>b</DisplayName>"
                           "<Type xmlns=\"urn:x\">t</Type></KioskContent>")
             << "[KioskContent{DisplayName=\"a\" ext:Extra@-1 ext:DisplayName@0 ext:Type@0}]";
         QTest::newRow("whitespace, comments and instructions are skipped")
-            << QByteArray("\n <!-- c --> <?pi x?>\t<KioskContent> <FileName>f</FileName> <!-- c --> </KioskContent>\n")
+            << QByteArray("\n <!-- c --> <?pi x?>\t<KioskContent> <FileName>f</FileName> <!-- c --> "
+                          "</KioskContent>\n")
             << "[KioskContent{FileName=\"f\"}]";
-        QTest::newRow("colour components match in order and by namespace")
-            << QByteArray("<KioskContent i:type=\"Site\"><Background xmlns:z=\"" + colorNs
-                          + "\"><z:R>1</z:R><z:A>255</z:A><Other/><z:X>9</z:X></Background>"
-                            "<Foreground xmlns:a=\"" + colorNs + "\"><a:A> 1 </a:A><a:G>+2</a:G></Foreground>"
-                            "</KioskContent>")
-            << "[Site{Background=#00010000 Foreground=#01000200}]";
+        QTest::newRow("colour components match in order and by namespace") << QByteArray(
+            "<KioskContent i:type=\"Site\"><Background xmlns:z=\"" + colorNs
+            + "\"><z:R>1</z:R><z:A>255</z:A><Other/><z:X>9</z:X></Background>"
+              "<Foreground xmlns:a=\""
+            + colorNs
+            + "\"><a:A> 1 </a:A><a:G>+2</a:G></Foreground>"
+              "</KioskContent>") << "[Site{Background=#00010000 Foreground=#01000200}]";
         QTest::newRow("value forms")
             << QByteArray("<KioskContent i:type=\"Site\"><Address>https://EXAMPLE.org</Address>"
                           "<Radius> 1E3 </Radius><RestrictToUrl>true</RestrictToUrl></KioskContent>"
@@ -299,9 +304,9 @@ private Q_SLOTS:
                           "</KioskContent>")
             << "[Site{Address=\"https://EXAMPLE.org\" Radius=1000 RestrictToUrl}, Site{Radius=-0}, "
                "Site{Radius=INF}]";
-        QTest::newRow("character data forms")
-            << QByteArray("<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>")
-            << "[KioskContent{FileName=\"a<b>&é🎬\"}]";
+        QTest::newRow("character data forms") << QByteArray(
+            "<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>")
+                                              << "[KioskContent{FileName=\"a<b>&é🎬\"}]";
     }
 
     void read()
@@ -324,9 +329,11 @@ private Q_SLOTS:
     void readAcceptsDeclarationAndByteOrderMark()
     {
         const QByteArray body = document("<KioskContent><FileName>é</FileName></KioskContent>");
-        for (const QByteArray &prefix : { QByteArray("\xEF\xBB\xBF"), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"),
-                                          QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- edited -->") })
-            QCOMPARE(dumpList(readBytes(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
+        for (const QByteArray &prefix :
+            { QByteArray("\xEF\xBB\xBF"), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"),
+                QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- edited -->") })
+            QCOMPARE(
+                dumpList(readBytes(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
     }
 
     // Elements that are not members are written back where they stood; the rest of the record is
@@ -337,34 +344,52 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("written");
 
         QTest::newRow("out-of-order member")
-            << QByteArray("<KioskContent i:type=\"ImageContent\"><Path>p</Path><FileName>f</FileName></KioskContent>")
-            << QByteArray("<KioskContent i:type=\"ImageContent\"><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"
-                          "<Path>p</Path><FileName>f</FileName><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/>"
-                          "</KioskContent>");
+            << QByteArray("<KioskContent "
+                          "i:type=\"ImageContent\"><Path>p</Path><FileName>f</FileName></KioskContent>")
+            << QByteArray(
+                   "<KioskContent i:type=\"ImageContent\"><DisplayName i:nil=\"true\"/><FileName "
+                   "i:nil=\"true\"/>"
+                   "<Path>p</Path><FileName>f</FileName><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/>"
+                   "</KioskContent>");
         QTest::newRow("unknown element after Radius")
-            << QByteArray("<KioskContent i:type=\"Site\"><Radius>2</Radius><Shadow i:type=\"i:int\">3</Shadow>"
-                          "</KioskContent>")
-            << QByteArray("<KioskContent i:type=\"Site\"><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"
-                          "<Path i:nil=\"true\"/><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/>"
-                          "<Address i:nil=\"true\"/><Background xmlns:a=\"" + colorNs + "\"><a:A>0</a:A><a:B>0</a:B>"
-                          "<a:G>0</a:G><a:R>0</a:R></Background><FontFamily i:nil=\"true\"/>"
-                          "<Foreground xmlns:a=\"" + colorNs + "\"><a:A>0</a:A><a:B>0</a:B><a:G>0</a:G><a:R>0</a:R>"
-                          "</Foreground><Radius>2</Radius><Shadow i:type=\"i:int\">3</Shadow>"
-                          "<RestrictToUrl>false</RestrictToUrl><Title i:nil=\"true\"/></KioskContent>");
+            << QByteArray(
+                   "<KioskContent i:type=\"Site\"><Radius>2</Radius><Shadow i:type=\"i:int\">3</Shadow>"
+                   "</KioskContent>")
+            << QByteArray(
+                   "<KioskContent i:type=\"Site\"><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"
+                   "<Path i:nil=\"true\"/><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/>"
+                   "<Address i:nil=\"true\"/><Background xmlns:a=\""
+                   + colorNs
+                   + "\"><a:A>0</a:A><a:B>0</a:B>"
+                     "<a:G>0</a:G><a:R>0</a:R></Background><FontFamily i:nil=\"true\"/>"
+                     "<Foreground xmlns:a=\""
+                   + colorNs
+                   + "\"><a:A>0</a:A><a:B>0</a:B><a:G>0</a:G><a:R>0</a:R>"
+                     "</Foreground><Radius>2</Radius><Shadow i:type=\"i:int\">3</Shadow>"
+                     "<RestrictToUrl>false</RestrictToUrl><Title i:nil=\"true\"/></KioskContent>");
         QTest::newRow("extension elements keep namespace, type, nil and children")
-            << QByteArray("<KioskContent><Type>t</Type><x:A xmlns:x=\"urn:x\" xmlns:y=\"urn:y\" i:type=\"y:T\">"
-                          "<B xmlns=\"\" i:nil=\"true\"/> <C xmlns=\"\"><Name xmlns=\"http://schemas.datacontract.org/"
-                          "2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x:A></KioskContent>")
-            << QByteArray("<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/><Path i:nil=\"true\"/>"
-                          "<ThumbnailPath i:nil=\"true\"/><Type>t</Type><x1:A xmlns:x1=\"urn:x\" xmlns:t1=\"urn:y\" "
-                          "i:type=\"t1:T\"><B xmlns=\"\" i:nil=\"true\"/><C xmlns=\"\"><Name xmlns=\"http://schemas.datacontract"
-                          ".org/2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x1:A></KioskContent>");
+            << QByteArray(
+                   "<KioskContent><Type>t</Type><x:A xmlns:x=\"urn:x\" xmlns:y=\"urn:y\" i:type=\"y:T\">"
+                   "<B xmlns=\"\" i:nil=\"true\"/> <C xmlns=\"\"><Name "
+                   "xmlns=\"http://schemas.datacontract.org/"
+                   "2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x:A></KioskContent>")
+            << QByteArray(
+                   "<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/><Path "
+                   "i:nil=\"true\"/>"
+                   "<ThumbnailPath i:nil=\"true\"/><Type>t</Type><x1:A xmlns:x1=\"urn:x\" xmlns:t1=\"urn:y\" "
+                   "i:type=\"t1:T\"><B xmlns=\"\" i:nil=\"true\"/><C xmlns=\"\"><Name "
+                   "xmlns=\"http://schemas.datacontract"
+                   ".org/2004/07/VantorelKiosk.DataModel\">n&#13;</Name></C></x1:A></KioskContent>");
         QTest::newRow("namespace texts that need escaping")
-            << QByteArray("<KioskContent><E xmlns=\"urn:a&amp;b&#9;&lt;\" xmlns:q=\"urn:&quot;\" i:type=\"q:T\">"
-                          "<q:F/></E></KioskContent>")
-            << QByteArray("<KioskContent><x1:E xmlns:x1=\"urn:a&amp;b&#9;&lt;\" xmlns:t1=\"urn:&quot;\" i:type=\"t1:T\">"
-                          "<x2:F xmlns:x2=\"urn:&quot;\"/></x1:E><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"
-                          "<Path i:nil=\"true\"/><ThumbnailPath i:nil=\"true\"/><Type i:nil=\"true\"/></KioskContent>");
+            << QByteArray(
+                   "<KioskContent><E xmlns=\"urn:a&amp;b&#9;&lt;\" xmlns:q=\"urn:&quot;\" i:type=\"q:T\">"
+                   "<q:F/></E></KioskContent>")
+            << QByteArray("<KioskContent><x1:E xmlns:x1=\"urn:a&amp;b&#9;&lt;\" xmlns:t1=\"urn:&quot;\" "
+                          "i:type=\"t1:T\">"
+                          "<x2:F xmlns:x2=\"urn:&quot;\"/></x1:E><DisplayName i:nil=\"true\"/><FileName "
+                          "i:nil=\"true\"/>"
+                          "<Path i:nil=\"true\"/><ThumbnailPath i:nil=\"true\"/><Type "
+                          "i:nil=\"true\"/></KioskContent>");
     }
 
     void rewrite()
@@ -391,17 +416,23 @@ private Q_SLOTS:
         QTest::newRow("empty stream") << QByteArray() << "ends before";
         QTest::newRow("not XML") << QByteArray("treeData") << "";
         QTest::newRow("truncated") << document("<KioskContent><FileName>a</FileName>").chopped(30) << "";
-        QTest::newRow("wrong root name") << QByteArray("<ArrayOfSite xmlns=\"http://schemas.datacontract.org/2004/07/"
-                                                       "VantorelKiosk.DataModel\"/>")
-                                         << "not the category tree";
-        QTest::newRow("wrong root namespace") << QByteArray("<ArrayOfKioskContent/>") << "not the category tree";
-        QTest::newRow("second root") << document("") + "<ArrayOfKioskContent/>" << "";
-        QTest::newRow("unknown type mark") << document("<KioskContent i:type=\"Folder\"/>") << "names no kind";
+        QTest::newRow("wrong root name")
+            << QByteArray("<ArrayOfSite xmlns=\"http://schemas.datacontract.org/2004/07/"
+                          "VantorelKiosk.DataModel\"/>")
+            << "not the category tree";
+        QTest::newRow("wrong root namespace")
+            << QByteArray("<ArrayOfKioskContent/>") << "not the category tree";
+        QTest::newRow("second root") << document("") + "<ArrayOfKioskContent/>"
+                                     << "";
+        QTest::newRow("unknown type mark")
+            << document("<KioskContent i:type=\"Folder\"/>") << "names no kind";
         QTest::newRow("type mark of another namespace")
             << document("<KioskContent xmlns:x=\"urn:x\" i:type=\"x:Site\"/>") << "names no kind";
-        QTest::newRow("type mark with undeclared prefix") << document("<KioskContent i:type=\"q:Site\"/>") << "not declared";
+        QTest::newRow("type mark with undeclared prefix")
+            << document("<KioskContent i:type=\"q:Site\"/>") << "not declared";
         QTest::newRow("text in a list") << document("<KioskContent/>x") << "Text stands in a list";
-        QTest::newRow("text in a record") << document("<KioskContent>x</KioskContent>") << "Text stands in a record";
+        QTest::newRow("text in a record")
+            << document("<KioskContent>x</KioskContent>") << "Text stands in a record";
         QTest::newRow("element inside a text member")
             << document("<KioskContent><FileName><b/></FileName></KioskContent>") << "";
         QTest::newRow("nil boolean") << document(site + "<RestrictToUrl i:nil=\"true\"/>" + end)
@@ -410,27 +441,34 @@ private Q_SLOTS:
                                     << "ValueType 'System.Double' cannot be null.";
         QTest::newRow("nil colour") << document(site + "<Background i:nil=\"true\"/>" + end)
                                     << "ValueType 'Windows.UI.Color' cannot be null.";
-        QTest::newRow("nil colour component")
-            << document(site + "<Foreground xmlns:a=\"" + colorNs + "\"><a:B i:nil=\"true\"/></Foreground>" + end)
-            << "ValueType 'System.Byte' cannot be null.";
+        QTest::newRow("nil colour component") << document(
+            site + "<Foreground xmlns:a=\"" + colorNs + "\"><a:B i:nil=\"true\"/></Foreground>" + end)
+                                              << "ValueType 'System.Byte' cannot be null.";
         QTest::newRow("colour component 256")
-            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:A>256</a:A></Background>" + end) << "byte";
+            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:A>256</a:A></Background>" + end)
+            << "byte";
         QTest::newRow("colour component -1")
-            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:R>-1</a:R></Background>" + end) << "byte";
+            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:R>-1</a:R></Background>" + end)
+            << "byte";
         QTest::newRow("colour component 1.0")
-            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:R>1.0</a:R></Background>" + end) << "byte";
-        QTest::newRow("boolean form") << document(site + "<RestrictToUrl>yes</RestrictToUrl>" + end) << "Boolean";
+            << document(site + "<Background xmlns:a=\"" + colorNs + "\"><a:R>1.0</a:R></Background>" + end)
+            << "byte";
+        QTest::newRow("boolean form")
+            << document(site + "<RestrictToUrl>yes</RestrictToUrl>" + end) << "Boolean";
         QTest::newRow("number form") << document(site + "<Radius>1,5</Radius>" + end) << "Double";
         QTest::newRow("number without digits") << document(site + "<Radius>.e1</Radius>" + end) << "Double";
         QTest::newRow("not an address") << document(site + "<Address>http://</Address>" + end) << "address";
         QTest::newRow("document type declaration")
-            << QByteArray("<!DOCTYPE ArrayOfKioskContent [<!ENTITY a \"x\">]>") + document("") << "document type";
-        QTest::newRow("entity expansion")
-            << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>")
-                   + document("<KioskContent><FileName>&c;&c;&c;</FileName></KioskContent>")
+            << QByteArray("<!DOCTYPE ArrayOfKioskContent [<!ENTITY a \"x\">]>") + document("")
             << "document type";
-        QTest::newRow("undeclared entity") << document("<KioskContent><FileName>&a;</FileName></KioskContent>") << "";
+        QTest::newRow("entity expansion")
+            << QByteArray(
+                   "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                   "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>")
+                + document("<KioskContent><FileName>&c;&c;&c;</FileName></KioskContent>")
+            << "document type";
+        QTest::newRow("undeclared entity")
+            << document("<KioskContent><FileName>&a;</FileName></KioskContent>") << "";
         QByteArray deep;
         for (int i = 0; i < 200; ++i)
             deep += "<KioskContent i:type=\"KioskCategory\"><Children>";
@@ -438,19 +476,21 @@ private Q_SLOTS:
         QByteArray attributes;
         for (int i = 0; i < 65; ++i)
             attributes += " a" + QByteArray::number(i) + "=\"1\"";
-        QTest::newRow("many attributes") << document("<KioskContent" + attributes + "/>") << "more than 64 attributes";
+        QTest::newRow("many attributes")
+            << document("<KioskContent" + attributes + "/>") << "more than 64 attributes";
         QByteArray nested;
         for (int i = 0; i < 32; ++i)
-            nested += "<Other xmlns:p" + QByteArray::number(i) + "=\"urn:p\" xmlns:q" + QByteArray::number(i) + "='urn:q'>";
+            nested += "<Other xmlns:p" + QByteArray::number(i) + "=\"urn:p\" xmlns:q" + QByteArray::number(i)
+                + "='urn:q'>";
         QTest::newRow("many namespaces in scope") << document(nested) << "more than 64 namespaces";
-        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(
-                                                                      QString::fromLatin1(document("")).utf16()),
-                                                                  document("").size() * 2)
+        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE")
+                + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(document("")).utf16()),
+                    document("").size() * 2)
                                      << "not UTF-8";
         QTest::newRow("zero byte") << document(QByteArray("<KioskContent/>\0", 16)) << "not UTF-8";
-        QTest::newRow("deep extension element")
-            << document("<KioskContent>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + end)
-            << "nested deeper";
+        QTest::newRow("deep extension element") << document(
+            "<KioskContent>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + end)
+                                                << "nested deeper";
     }
 
     void readFails()
@@ -507,7 +547,8 @@ private Q_SLOTS:
         QCOMPARE(readBytes(writeBytes(&twice))->size(), 2);
 
         // A control character has no XML form.
-        ContentList control { std::make_shared<ImageContent>(QString(), QStringLiteral("a\x01.jpg"), QString()) };
+        ContentList control { std::make_shared<ImageContent>(
+            QString(), QStringLiteral("a\x01.jpg"), QString()) };
         QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&control));
     }
 

@@ -111,7 +111,8 @@ void WriteTreeFile(const ContentList *root, QIODevice &stream)
         throw Platform::IOException(QStringLiteral("The tree file could not be written."));
     if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
         if (!file->flush())
-            throw Platform::IOException(QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
+            throw Platform::IOException(
+                QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
     }
 }
 

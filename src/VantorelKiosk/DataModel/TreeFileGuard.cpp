@@ -21,8 +21,9 @@ qint64 TreeFileGuard::readData(char *data, qint64 maxSize)
     // text always has zero bytes in its markup, and no XML text has a zero character.
     if (std::memchr(data, 0, std::size_t(count)))
         refuse(QStringLiteral("The tree file is not UTF-8 text."));
-    if (m_offset == 0 && count >= 2 && ((uchar(data[0]) == 0xFE && uchar(data[1]) == 0xFF)
-                                        || (uchar(data[0]) == 0xFF && uchar(data[1]) == 0xFE)))
+    if (m_offset == 0 && count >= 2
+        && ((uchar(data[0]) == 0xFE && uchar(data[1]) == 0xFF)
+            || (uchar(data[0]) == 0xFF && uchar(data[1]) == 0xFE)))
         refuse(QStringLiteral("The tree file is not UTF-8 text."));
     scan(data, count);
     m_offset += count;
@@ -100,7 +101,8 @@ void TreeFileGuard::scan(const char *data, qint64 size)
         case State::Instruction: {
             const char closer = m_state == State::Comment ? '-' : m_state == State::CData ? ']' : '?';
             const bool ends = c == '>'
-                && (m_state == State::Instruction ? m_tail[1] == '?' : m_tail[0] == closer && m_tail[1] == closer);
+                && (m_state == State::Instruction ? m_tail[1] == '?'
+                                                  : m_tail[0] == closer && m_tail[1] == closer);
             m_tail[0] = m_tail[1];
             m_tail[1] = c;
             if (ends)
@@ -118,8 +120,10 @@ void TreeFileGuard::scan(const char *data, qint64 size)
                 m_betweenNames = true;
             } else if (c == '=') {
                 if (++m_attributes > MaxAttributes)
-                    refuse(QStringLiteral("An element of the tree file has more than %1 attributes.").arg(MaxAttributes));
-                if (m_nameLength >= 5 && std::memcmp(m_name, "xmlns", 5) == 0 && (m_nameLength == 5 || m_name[5] == ':')) {
+                    refuse(QStringLiteral("An element of the tree file has more than %1 attributes.")
+                               .arg(MaxAttributes));
+                if (m_nameLength >= 5 && std::memcmp(m_name, "xmlns", 5) == 0
+                    && (m_nameLength == 5 || m_name[5] == ':')) {
                     ++m_declarations;
                     if (++m_declarationsInScope > MaxNamespaceDeclarations)
                         refuse(QStringLiteral("The tree file declares more than %1 namespaces in one scope.")

@@ -33,7 +33,17 @@ private:
     void refuse(const QString &reason);
     void endOfTag();
 
-    enum class State { Text, Open, Bang, Tag, Quote, Comment, CData, Instruction };
+    enum class State
+    {
+        Text,
+        Open,
+        Bang,
+        Tag,
+        Quote,
+        Comment,
+        CData,
+        Instruction
+    };
     QIODevice &m_source;
     QString m_refusal;
     qint64 m_offset = 0;
@@ -51,7 +61,8 @@ private:
     int m_declarations = 0;
     qint64 m_depth = 0;
     int m_declarationsInScope = 0;
-    struct Scope {
+    struct Scope
+    {
         qint64 depth;
         int declarations;
     };

@@ -44,7 +44,8 @@ const QString &xmlNamespace()
 
 // The texts of the file, made once: the stream reader compares against them, the stream writer
 // takes them by reference.
-struct Names {
+struct Names
+{
     const QString dm = dataModelNamespace();
     const QString color = colorNamespace();
     const QString xsi = schemaInstanceNamespace();
@@ -242,7 +243,8 @@ ExtensionElement readExtensionElement(Reader &reader, int position)
 }
 
 using MemberReader = void (*)(Reader &, KioskContent &);
-struct Member {
+struct Member
+{
     const QString *name;
     MemberReader read;
 };
@@ -250,8 +252,18 @@ struct Member {
 // Reads the child elements of a record. A member is taken only after the one taken last, so a
 // repeated or out-of-order member, like any unknown element, becomes an extension element placed
 // after the member taken last.
-void readMembers(Reader &reader, KioskContent &record, const Member *members, int count)
+void readMembers(Reader &reader, KioskContent &record, const Member *own, int ownCount)
 {
+    static const Member base[] = {
+        { &names().displayName, [](Reader &r, KioskContent &c) { c.setDisplayName(readText(r)); } },
+        { &names().fileName, [](Reader &r, KioskContent &c) { c.setFileName(readText(r)); } },
+        { &names().path, [](Reader &r, KioskContent &c) { c.setPath(readText(r)); } },
+        { &names().thumbnailPath, [](Reader &r, KioskContent &c) { c.setThumbnailPath(readText(r)); } },
+        { &names().typeMember, [](Reader &r, KioskContent &c) { c.setType(readText(r)); } },
+    };
+    constexpr int baseCount = 5;
+    const int count = baseCount + ownCount;
+    const auto member = [&](int i) -> const Member & { return i < baseCount ? base[i] : own[i - baseCount]; };
     reader.addItems(count);
     QXmlStreamReader &xml = reader.xml;
     const QString &dm = names().dm;
@@ -263,7 +275,7 @@ void readMembers(Reader &reader, KioskContent &record, const Member *members, in
             if (xml.namespaceUri() == dm) {
                 const QStringView name = xml.name();
                 for (int i = position + 1; i < count; ++i) {
-                    if (name == *members[i].name) {
+                    if (name == *member(i).name) {
                         match = i;
                         break;
                     }
@@ -271,7 +283,7 @@ void readMembers(Reader &reader, KioskContent &record, const Member *members, in
             }
             reader.enter();
             if (match >= 0) {
-                members[match].read(reader, record);
+                member(match).read(reader, record);
                 position = match;
             } else {
                 record.ExtensionData.append(readExtensionElement(reader, position));
@@ -296,73 +308,46 @@ void readMembers(Reader &reader, KioskContent &record, const Member *members, in
     }
 }
 
-#define KIOSK_BASE_MEMBERS                                                                                             \
-    { &names().displayName, [](Reader &r, KioskContent &c) { c.setDisplayName(readText(r)); } },                      \
-        { &names().fileName, [](Reader &r, KioskContent &c) { c.setFileName(readText(r)); } },                         \
-        { &names().path, [](Reader &r, KioskContent &c) { c.setPath(readText(r)); } },                                 \
-        { &names().thumbnailPath, [](Reader &r, KioskContent &c) { c.setThumbnailPath(readText(r)); } },               \
-        { &names().typeMember, [](Reader &r, KioskContent &c) { c.setType(readText(r)); } }
+const Member pdfMembers[] = {
+    { &names().authorizePrint,
+        [](Reader &r, KioskContent &c) { static_cast<PdfContent &>(c).setAuthorizePrint(readBoolean(r)); } },
+};
 
-const Member *baseMembers()
-{
-    static const Member members[] = { KIOSK_BASE_MEMBERS };
-    return members;
-}
+const Member categoryMembers[] = {
+    { &names().children,
+        [](Reader &r, KioskContent &c) {
+            auto &category = static_cast<KioskCategory &>(c);
+            if (nilMark(r)) {
+                skipContent(r);
+                category.Children.reset();
+            } else {
+                category.Children = ReadArrayOfKioskContentFromXml(r);
+            }
+        } },
+    { &names().name,
+        [](Reader &r, KioskContent &c) { static_cast<KioskCategory &>(c).setName(readText(r)); } },
+};
 
-const Member *pdfMembers()
-{
-    static const Member members[] = {
-        KIOSK_BASE_MEMBERS,
-        { &names().authorizePrint,
-          [](Reader &r, KioskContent &c) { static_cast<PdfContent &>(c).setAuthorizePrint(readBoolean(r)); } },
-    };
-    return members;
-}
-
-const Member *categoryMembers()
-{
-    static const Member members[] = {
-        KIOSK_BASE_MEMBERS,
-        { &names().children,
-          [](Reader &r, KioskContent &c) {
-              auto &category = static_cast<KioskCategory &>(c);
-              if (nilMark(r)) {
-                  skipContent(r);
-                  category.Children.reset();
-              } else {
-                  category.Children = ReadArrayOfKioskContentFromXml(r);
-              }
-          } },
-        { &names().name, [](Reader &r, KioskContent &c) { static_cast<KioskCategory &>(c).setName(readText(r)); } },
-    };
-    return members;
-}
-
-const Member *siteMembers()
-{
-    static const Member members[] = {
-        KIOSK_BASE_MEMBERS,
-        { &names().address, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setAddress(readAddress(r)); } },
-        { &names().background,
-          [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setBackground(readColorMember(r)); } },
-        { &names().fontFamily, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setFontFamily(readText(r)); } },
-        { &names().foreground,
-          [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setForeground(readColorMember(r)); } },
-        { &names().radius, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setRadius(readDouble(r)); } },
-        { &names().restrictToUrl,
-          [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setRestrictToUrl(readBoolean(r)); } },
-        { &names().title, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setTitle(readText(r)); } },
-    };
-    return members;
-}
-
-#undef KIOSK_BASE_MEMBERS
+const Member siteMembers[] = {
+    { &names().address,
+        [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setAddress(readAddress(r)); } },
+    { &names().background,
+        [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setBackground(readColorMember(r)); } },
+    { &names().fontFamily,
+        [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setFontFamily(readText(r)); } },
+    { &names().foreground,
+        [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setForeground(readColorMember(r)); } },
+    { &names().radius, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setRadius(readDouble(r)); } },
+    { &names().restrictToUrl,
+        [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setRestrictToUrl(readBoolean(r)); } },
+    { &names().title, [](Reader &r, KioskContent &c) { static_cast<Site &>(c).setTitle(readText(r)); } },
+};
 
 template<class T>
-std::shared_ptr<T> readRecord(Reader &reader, ContentKind kind, const Member *members, int count)
+std::shared_ptr<T> readRecord(Reader &reader, ContentKind kind, const Member *own, int ownCount)
 {
     auto record = std::static_pointer_cast<T>(KioskContent::createEmpty(kind));
-    readMembers(reader, *record, members, count);
+    readMembers(reader, *record, own, ownCount);
     return record;
 }
 
@@ -372,8 +357,9 @@ ContentKind kindFromTypeMark(Reader &reader, QStringView typeMark)
     QString name;
     reader.resolveQName(typeMark, namespaceUri, name);
     if (namespaceUri == names().dm) {
-        for (ContentKind kind : { ContentKind::KioskContent, ContentKind::ImageContent, ContentKind::VideoContent,
-                                  ContentKind::PdfContent, ContentKind::KioskCategory, ContentKind::Site }) {
+        for (ContentKind kind :
+            { ContentKind::KioskContent, ContentKind::ImageContent, ContentKind::VideoContent,
+                ContentKind::PdfContent, ContentKind::KioskCategory, ContentKind::Site }) {
             if (name == KioskContent::kindName(kind))
                 return kind;
         }
@@ -498,7 +484,8 @@ void writeExtensionElement(Writer &writer, const ExtensionElement &element)
             typePrefix = u't' + level;
             xml.writeAttribute(QStringLiteral("xmlns:") + typePrefix, typeNs);
         }
-        xml.writeAttribute(n.xsi, n.type, typePrefix.isEmpty() ? element.typeName : typePrefix + u':' + element.typeName);
+        xml.writeAttribute(
+            n.xsi, n.type, typePrefix.isEmpty() ? element.typeName : typePrefix + u':' + element.typeName);
     }
     if (element.nil)
         writer.writeNil();
@@ -659,14 +646,15 @@ void Writer::writeText(const QString &text)
             hasReturn = true;
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
+            && QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i;
             continue;
         }
         if (c >= 0xE000 && c <= 0xFFFD)
             continue;
-        throw FormatException(
-            QStringLiteral("The character U+%1 cannot be written to the tree file.").arg(int(c), 4, 16, QLatin1Char('0')));
+        throw FormatException(QStringLiteral("The character U+%1 cannot be written to the tree file.")
+                                  .arg(int(c), 4, 16, QLatin1Char('0')));
     }
     if (!hasReturn) {
         xml.writeCharacters(text);
@@ -727,32 +715,32 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
 
 KioskContentPtr ReadKioskContentFromXml(Reader &reader)
 {
-    return readRecord<KioskContent>(reader, ContentKind::KioskContent, baseMembers(), 5);
+    return readRecord<KioskContent>(reader, ContentKind::KioskContent, nullptr, 0);
 }
 
 std::shared_ptr<ImageContent> ReadImageContentFromXml(Reader &reader)
 {
-    return readRecord<ImageContent>(reader, ContentKind::ImageContent, baseMembers(), 5);
+    return readRecord<ImageContent>(reader, ContentKind::ImageContent, nullptr, 0);
 }
 
 std::shared_ptr<VideoContent> ReadVideoContentFromXml(Reader &reader)
 {
-    return readRecord<VideoContent>(reader, ContentKind::VideoContent, baseMembers(), 5);
+    return readRecord<VideoContent>(reader, ContentKind::VideoContent, nullptr, 0);
 }
 
 std::shared_ptr<PdfContent> ReadPdfContentFromXml(Reader &reader)
 {
-    return readRecord<PdfContent>(reader, ContentKind::PdfContent, pdfMembers(), 6);
+    return readRecord<PdfContent>(reader, ContentKind::PdfContent, pdfMembers, 1);
 }
 
 std::shared_ptr<KioskCategory> ReadKioskCategoryFromXml(Reader &reader)
 {
-    return readRecord<KioskCategory>(reader, ContentKind::KioskCategory, categoryMembers(), 7);
+    return readRecord<KioskCategory>(reader, ContentKind::KioskCategory, categoryMembers, 2);
 }
 
 std::shared_ptr<Site> ReadSiteFromXml(Reader &reader)
 {
-    return readRecord<Site>(reader, ContentKind::Site, siteMembers(), 12);
+    return readRecord<Site>(reader, ContentKind::Site, siteMembers, 7);
 }
 
 Color ReadColorFromXml(Reader &reader)
@@ -913,9 +901,8 @@ void WriteColorToXml(Writer &writer, const Color &color)
     // The first letter not yet declared on the member element, which has no other declaration.
     writer.xml.writeNamespace(n.color, n.colorPrefix);
     writer.addItems(4);
-    const std::pair<const QString *, quint8> components[] = {
-        { &n.colorA, color.A }, { &n.colorB, color.B }, { &n.colorG, color.G }, { &n.colorR, color.R }
-    };
+    const std::pair<const QString *, quint8> components[]
+        = { { &n.colorA, color.A }, { &n.colorB, color.B }, { &n.colorG, color.G }, { &n.colorR, color.R } };
     for (const auto &[name, value] : components) {
         writer.startElement(n.color, *name);
         writer.xml.writeCharacters(QString::number(value));
@@ -1014,7 +1001,8 @@ double parseDouble(QStringView text)
     if (*first == '+')
         ++first;
     double result = 0;
-    const auto [end, error] = std::from_chars(first, ascii.data() + ascii.size(), result, std::chars_format::general);
+    const auto [end, error]
+        = std::from_chars(first, ascii.data() + ascii.size(), result, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         leadExponent = exponent + (integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1));
         result = leadExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;

@@ -36,8 +36,7 @@ class Reader
 public:
     explicit Reader(QXmlStreamReader &xml)
         : xml(xml)
-    {
-    }
+    { }
 
     QXmlStreamReader &xml;
 
@@ -58,7 +57,8 @@ public:
     [[nodiscard]] int depth() const { return m_depth; }
 
 private:
-    struct Scope {
+    struct Scope
+    {
         int depth;
         QXmlStreamNamespaceDeclarations declarations;
     };
@@ -75,8 +75,7 @@ class Writer
 public:
     explicit Writer(QXmlStreamWriter &xml)
         : xml(xml)
-    {
-    }
+    { }
 
     QXmlStreamWriter &xml;
 
