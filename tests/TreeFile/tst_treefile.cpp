@@ -540,6 +540,9 @@ private Q_SLOTS:
         top->Children->append(middle);
         ContentList indirect { top };
         QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&indirect));
+        // The cycles would keep their records alive.
+        loop->Children->clear();
+        top->Children->clear();
 
         // The same record at two places is not a cycle: it is written twice.
         auto shared = std::make_shared<ImageContent>(QString(), QStringLiteral("s.jpg"), QString());
