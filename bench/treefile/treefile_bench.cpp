@@ -294,6 +294,45 @@ int main(int argc, char **argv)
             std::abort();
     }
 
+    // Crafted documents of a few megabytes: each must end quickly, in a list or in the reader's error.
+    const QByteArray rootStart
+        = "<ArrayOfKioskContent xmlns=\"http://schemas.datacontract.org/2004/07/"
+          "VantorelKiosk.DataModel\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    QByteArray attributes;
+    for (int i = 0; i < 60; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    QByteArray declarations;
+    for (int i = 0; i < 60; ++i)
+        declarations += " xmlns:p" + QByteArray::number(i) + "='urn:p'";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } hostile[] = {
+        { "elements with 60 attributes", rootStart + ("<KioskContent" + attributes + "/>").repeated(8000) },
+        { "too many attributes", rootStart + "<KioskContent" + QByteArray(" a='1'").repeated(400000) + "/>" },
+        { "60 namespaces in scope",
+            rootStart + "<Other" + declarations + ">"
+                + QByteArray("<p0:x i:type='p0:t'/>").repeated(200000) },
+        { "deep skipped element", rootStart + QByteArray("<x>").repeated(1000000) },
+        { "one huge text", rootStart + "<KioskContent><FileName>" + QByteArray(4000000, 'a') },
+    };
+    for (const auto &input : hostile) {
+        QElapsedTimer timer;
+        timer.start();
+        QBuffer buffer;
+        buffer.setData(input.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QString outcome = QStringLiteral("read");
+        try {
+            ReadTreeFile(buffer);
+        } catch (const Platform::FormatException &error) {
+            outcome = error.message().left(60);
+        }
+        std::printf("hostile: %-28s %5.1f MB %7.1f ms  %s\n", input.name, input.bytes.size() / 1e6,
+            double(timer.nsecsElapsed()) / 1e6, qPrintable(outcome));
+    }
+
     std::printf("bare XML pass: %8.1f ms (%lld tokens)\n", bareMs, tokens);
     std::printf("write:         %8.1f ms  = %.2f x bare pass (goal <= 2)\n", writeMs, writeMs / bareMs);
     std::printf("read:          %8.1f ms  = %.2f x bare pass (goal <= 2)\n", readMs, readMs / bareMs);
