@@ -302,7 +302,7 @@ private Q_SLOTS:
                           "<KioskContent i:type=\"Site\"><Address/><Radius>-0</Radius></KioskContent>"
                           "<KioskContent i:type=\"Site\"><Radius>INF</Radius><RestrictToUrl>0</RestrictToUrl>"
                           "</KioskContent>")
-            << "[Site{Address=\"https://EXAMPLE.org\" Radius=1000 RestrictToUrl}, Site{Radius=-0}, "
+            << "[Site{Address=\"https://EXAMPLE.org\" Radius=1000 RestrictToUrl}, Site{Address=\"\" Radius=-0}, "
                "Site{Radius=INF}]";
         QTest::newRow("character data forms") << QByteArray(
             "<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>")

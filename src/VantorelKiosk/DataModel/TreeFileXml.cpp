@@ -186,8 +186,7 @@ quint8 readByte(Reader &reader)
 Platform::Uri readAddress(Reader &reader)
 {
     const QString text = readText(reader);
-    // An empty address element is the empty relative address, which Uri cannot hold: none instead.
-    if (text.isEmpty())
+    if (text.isNull())
         return {};
     auto uri = Platform::Uri::tryCreate(text, Platform::UriKind::RelativeOrAbsolute);
     if (!uri)
