@@ -52,6 +52,10 @@ private slots:
         QVERIFY(Uri(QStringLiteral("https://example.com"), UriKind::RelativeOrAbsolute).isAbsoluteUri());
         QVERIFY(!Uri::tryCreate(QStringLiteral("example.com"), UriKind::Absolute));
         QVERIFY(Uri().isNull());
+        const Uri empty(QString(), UriKind::RelativeOrAbsolute);
+        QVERIFY(!empty.isNull());
+        QVERIFY(!empty.isAbsoluteUri());
+        QCOMPARE(empty.toString(), QString());
     }
 
     void equalityIgnoresFragmentAndUserInfo()
