@@ -15,6 +15,7 @@
 #include "Settings.h"
 
 #include "DataModel/Payloads.h"
+#include "DataModel/TreeFile.h"
 
 #include "platform/Frame.h"
 #include "platform/Uri.h"
@@ -186,6 +187,47 @@ private Q_SLOTS:
         QVERIFY(!page->kioskContent);
         QVERIFY(!page->menuItemsSource());
         QCOMPARE(itemsNamed(page, QStringLiteral("menuRow")).size(), 2); // "Layout" and the settings item
+    }
+
+    // The tree file as the administration page writes it: both kinds at the root, names as the
+    // menu's templates show them (file names, not display names), nested records behind their category.
+    void treeFileFillsTheMenu()
+    {
+        Tree tree = makeTree();
+        tree.picture->setDisplayName(QStringLiteral("Une belle photo"));
+        {
+            QFile file(data->localFolder() + QStringLiteral("/treeData.xml"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            WriteTreeFile(tree.root.get(), file);
+        }
+        LibraryPage *library = openLibrary();
+        QVERIFY(library->kioskContent);
+        QCOMPARE(library->menuItemsSource(), library->kioskContent.get());
+        QCOMPARE(library->kioskContent->size(), 4);
+
+        const auto shownTexts = [library] {
+            QStringList texts;
+            for (QQuickItem *row : itemsNamed(library, QStringLiteral("menuRow"))) {
+                if (row->isVisible())
+                    texts.append(row->parentItem()->property("content").toString());
+            }
+            return texts;
+        };
+        QVERIFY(settle([&] { return shownTexts().size() == 6; }));
+        QCOMPARE(shownTexts(), (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
+                                              QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
+
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+        tap(harness->window(), itemsNamed(library, QStringLiteral("menuRow")).first());
+        QVERIFY(settle([&] { return shownTexts().size() == 10; }));
+        QCOMPARE(shownTexts().mid(1, 4), (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
+                                                        QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
+        // The category page of the tree read from the file shows its records.
+        auto *content = qobject_cast<LibraryContentPage *>(library->contentFrame->content());
+        QVERIFY(content);
+        QCOMPARE(content->imageList->size(), 1);
+        QCOMPARE(content->pdfList->size(), 1);
+        QCOMPARE(content->siteList->size(), 1);
     }
 
     void navigationTable_data()
