@@ -11,10 +11,13 @@
 #include "Pages/LibraryPage.h"
 
 #include "DataModel/Payloads.h"
+#include "DataModel/TreeFile.h"
 
+#include "platform/ApplicationData.h"
 #include "platform/Frame.h"
 
 #include <QDir>
+#include <optional>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
@@ -64,8 +67,15 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
 
-    KioskTest::DataFolder data;
-    const QString folder = data.localFolder();
+    // With KIOSK_SCREENS_EXPORT=DIR the sample content and its tree file are written into the data
+    // folder DIR for the kiosk itself (vantorel-kiosk --data-dir DIR), and nothing is shown.
+    const QString exportTo = qEnvironmentVariable("KIOSK_SCREENS_EXPORT");
+    std::optional<KioskTest::DataFolder> temporary;
+    if (exportTo.isEmpty())
+        temporary.emplace();
+    else
+        Platform::ApplicationData::setDataFolder(exportTo);
+    const QString folder = Platform::ApplicationData::current().localFolder().path();
     QDir().mkpath(folder + QStringLiteral("/imageFolder"));
     QDir().mkpath(folder + QStringLiteral("/pdfFolder"));
     QDir().mkpath(folder + QStringLiteral("/thumbs"));
@@ -110,7 +120,15 @@ int main(int argc, char **argv)
         painter.drawText(QRect(160, 0, 560, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Musée"));
         painter.end();
         logo.save(folder + QStringLiteral("/logo.png"));
-        data.settings().insert(QStringLiteral("logoFile"), QStringLiteral("logo.png"));
+        Platform::ApplicationData::current().localSettings().insert(QStringLiteral("logoFile"), QStringLiteral("logo.png"));
+    }
+    if (!exportTo.isEmpty()) {
+        QFile tree(folder + QStringLiteral("/treeData.xml"));
+        if (!tree.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        WriteTreeFile(root.get(), tree);
+        qInfo().noquote() << "wrote" << tree.fileName();
+        return 0;
     }
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
