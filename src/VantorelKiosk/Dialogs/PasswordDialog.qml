@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import OrvoKeyboard
 import VantorelKiosk
 
 PasswordDialogBase {
@@ -11,7 +12,6 @@ PasswordDialogBase {
     onSecondaryButtonClick: dialog.ContentDialog_SecondaryButtonClick()
 
     ColumnLayout {
-        width: 420
         spacing: 12
         Label {
             text: "Mot de passe"
@@ -27,6 +27,14 @@ PasswordDialogBase {
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             focus: true
             onTextChanged: dialog.pass_PasswordChanged(text)
+        }
+        OnScreenKeyboard {
+            id: kb
+            objectName: "kb"
+            visible: false
+            Layout.topMargin: 8
+            Layout.preferredWidth: implicitWidth
+            Layout.preferredHeight: implicitHeight
         }
     }
 }
