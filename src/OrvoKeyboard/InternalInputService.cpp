@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -105,33 +106,47 @@ void typeIntoPasswordBox(QQuickItem *box, QChar character)
 }
 
 // Gives the view the keyboard focus and focuses its document, so the injected key reaches the page.
+//
+// Every awaited call below is made into a named task first: g++ 12 destroys a lambda (or a converted
+// argument) that is a temporary of a co_await expression twice, which here would release a QPointer
+// twice and corrupt the heap.
 QCoro::Task<> focusWebView(QPointer<Platform::WebView> view)
 {
-    co_await Platform::Dispatcher::runAndWaitAsync([view] {
+    std::function<void()> focus = [view] {
         if (view)
             view->focusView();
-    });
+    };
+    QCoro::Task<> focused = Platform::Dispatcher::runAndWaitAsync(std::move(focus));
+    co_await focused;
     if (!view || !view->engineView())
         throw DeliveryFailure("the web view is gone");
-    co_await view->executeScriptAsync(QStringLiteral("eval(\"document.focus()\")"));
+    // Chromium's document has no focus(); calling it would only raise a script error on every key, so
+    // the window is focused there, which gives its document the focus.
+    const QString script = QStringLiteral(
+        "eval(typeof document.focus === \"function\" ? \"document.focus()\" : \"window.focus()\")");
+    QCoro::Task<QVariant> scripted = view->executeScriptAsync(script);
+    co_await scripted;
     if (!view)
         throw DeliveryFailure("the web view is gone");
 }
 
 QCoro::Task<> typeIntoWebView(QPointer<Platform::WebView> view, QChar character, Platform::InputInjector &injector)
 {
-    co_await focusWebView(view);
+    QCoro::Task<> focused = focusWebView(view);
+    co_await focused;
     if (character == LineFeed || character == Backspace) {
         co_await QCoro::sleepFor(25ms);
         Platform::InjectedInputKeyboardInfo record;
         record.VirtualKey = character == LineFeed ? 13 : 8;
         bool delivered = false;
-        co_await Platform::Dispatcher::runAndWaitAsync([&injector, record, view, &delivered] {
+        std::function<void()> inject = [&injector, record, view, &delivered] {
             if (!view)
                 return;
             injector.InjectKeyboardInput({ record });
             delivered = true;
-        });
+        };
+        QCoro::Task<> injected = Platform::Dispatcher::runAndWaitAsync(std::move(inject));
+        co_await injected;
         if (!delivered)
             throw DeliveryFailure("the web view is gone");
         co_await QCoro::sleepFor(25ms);
@@ -161,9 +176,12 @@ QCoro::Task<> deliver(QPointer<QQuickItem> control, QString text, Platform::Inpu
         case ControlKind::PasswordBox:
             typeIntoPasswordBox(control, character);
             break;
-        case ControlKind::WebView:
-            co_await typeIntoWebView(qobject_cast<Platform::WebView *>(control.data()), character, injector);
+        case ControlKind::WebView: {
+            const QPointer<Platform::WebView> view = qobject_cast<Platform::WebView *>(control.data());
+            QCoro::Task<> typed = typeIntoWebView(view, character, injector);
+            co_await typed;
             break;
+        }
         }
     }
 }
@@ -243,7 +261,8 @@ QCoro::Task<> InternalInputService::Run()
             continue;
         }
         try {
-            co_await deliver(batch->control, batch->text, *injector);
+            QCoro::Task<> delivery = deliver(batch->control, batch->text, *injector);
+            co_await delivery;
         } catch (...) {
             // The rest of the batch is dropped; the edits already made stay.
         }
