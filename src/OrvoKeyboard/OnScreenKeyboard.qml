@@ -108,6 +108,7 @@ OnScreenKeyboardBase {
             }
             KeyButton {
                 objectName: "backspaceKey"
+                hint: "Effacer"
                 units: 2
                 caption: "\u232b"
                 captionFont: keyboard.symbolFont
@@ -119,6 +120,7 @@ OnScreenKeyboardBase {
             count: 14
             KeyButton {
                 objectName: "tabKey"
+                hint: "Tab"
                 units: 2
                 caption: "\u21e5"
                 captionFont: keyboard.symbolFont
@@ -134,6 +136,7 @@ OnScreenKeyboardBase {
             count: 13
             KeyButton {
                 objectName: "capsLockKey"
+                hint: "Verr. Maj"
                 stateKey: true
                 units: 2
                 caption: "\u21ea"
@@ -147,6 +150,7 @@ OnScreenKeyboardBase {
             }
             KeyButton {
                 objectName: "enterKey"
+                hint: "Entrée"
                 units: 2
                 caption: "\u23ce"
                 captionFont: keyboard.symbolFont
@@ -158,6 +162,7 @@ OnScreenKeyboardBase {
             count: 13
             KeyButton {
                 objectName: "shiftKey"
+                hint: "Maj"
                 stateKey: true
                 units: 2
                 caption: "\u21e7"
@@ -171,6 +176,7 @@ OnScreenKeyboardBase {
             }
             KeyButton {
                 objectName: "specialKey"
+                hint: "Spécial"
                 stateKey: true
                 units: 1.5
                 caption: "#+="
@@ -218,17 +224,17 @@ OnScreenKeyboardBase {
 
         background: Rectangle {
             radius: 8
-            color: button.down ? "#7d8896" : button.active ? "#1e88e5" : "#3a414a"
+            color: button.down ? "#8e9aab" : button.active ? "#1e88e5" : "#3a414a"
             border.width: button.active ? 2 : 1
             border.color: button.active ? "#90caf9" : "#4a525c"
             // The state light: lit while the state is on.
             Rectangle {
                 visible: button.stateKey
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 6
-                width: parent.width * 0.4
-                height: 4
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 7
+                width: 18
+                height: 5
                 radius: 2
                 color: boolToBrush.Convert(button.active)
             }

@@ -24,14 +24,21 @@ Rectangle {
 }
 )";
 
+// Walks the visual tree: the buttons that repeaters make are not QObject children of the keyboard.
+void collectButtons(QQuickItem *item, QList<QQuickItem *> &buttons)
+{
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickAbstractButton") && child->isVisible())
+            buttons.append(child);
+        collectButtons(child, buttons);
+    }
+}
+
 QList<QQuickItem *> buttonsOf(QQuickItem *keyboard)
 {
     QList<QQuickItem *> buttons;
-    const auto items = keyboard->findChildren<QQuickItem *>();
-    for (QQuickItem *item : items) {
-        if (item->inherits("QQuickAbstractButton") && item->isVisible())
-            buttons.append(item);
-    }
+    collectButtons(keyboard, buttons);
     return buttons;
 }
 
@@ -205,6 +212,7 @@ void tst_OnScreenKeyboard::statesAreVisible()
             window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     };
 
+    save(QStringLiteral("keyboard"));
     for (const QString &name : { QStringLiteral("shiftKey"), QStringLiteral("capsLockKey"), QStringLiteral("specialKey") }) {
         QQuickItem *key = named(name);
         QVERIFY(key);

@@ -9,6 +9,7 @@ PasswordDialogBase {
     title: "Administration"
     primaryButtonText: "Valider"
     secondaryButtonText: "Annuler"
+    onPrimaryButtonClick: dialog.ContentDialog_PrimaryButtonClick()
     onSecondaryButtonClick: dialog.ContentDialog_SecondaryButtonClick()
 
     ColumnLayout {
