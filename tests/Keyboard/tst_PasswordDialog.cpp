@@ -259,7 +259,6 @@ void tst_PasswordDialog::confirmDialog()
     auto *dialogText = dialog->findChild<QQuickItem *>(QStringLiteral("dialogText"));
     QVERIFY(dialogText);
     QCOMPARE(dialogText->property("text").toString(), text);
-    QCOMPARE(dialogText->isVisible(), !text.isEmpty());
 
     // The opener's handler is the only one that acts; the dialog just closes.
     int handled = 0;
@@ -269,6 +268,7 @@ void tst_PasswordDialog::confirmDialog()
     connect(dialog, &ContentDialog::closed, this, [&result](ContentDialogResult closedWith) { result = closedWith; });
     auto shown = dialog->showAsync();
     QVERIFY(dialog->isOpen());
+    QCOMPARE(dialogText->isVisible(), !text.isEmpty());
     primary ? dialog->clickPrimaryButton() : dialog->clickSecondaryButton();
     QVERIFY(KioskTest::waitFor(shown));
     QCOMPARE(result, primary ? ContentDialogResult::Primary : ContentDialogResult::Secondary);
