@@ -225,6 +225,8 @@ void tst_PasswordDialog::shellOpensTheAdministrationPage()
     for (const QChar digit : VantorelKiosk::defaultAdminPassword())
         tapItem(window, keyShowing(kb, QString(digit)));
     QVERIFY(waitUntil([&] { return dialog->isPrimaryButtonEnabled(); }));
+    if (const QString folder = qEnvironmentVariable("KIOSK_SCREENSHOT_DIR"); !folder.isEmpty())
+        window->grabWindow().save(folder + QStringLiteral("/password-dialog.png"));
     tapItem(window, dialog->findChild<QQuickItem *>(QStringLiteral("primaryButton")));
     QVERIFY(waitUntil([&] { return shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject; }));
     QVERIFY(!ContentDialog::openDialog());

@@ -33,6 +33,8 @@ PasswordDialogBase {
             id: kb
             objectName: "kb"
             visible: false
+            // The dialog's own buttons close it; the keyboard's close button would have nothing to do.
+            isCloseBtnCollapsed: true
             Layout.topMargin: 8
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: implicitHeight
