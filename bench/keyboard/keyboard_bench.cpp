@@ -57,7 +57,8 @@ QVariant runScript(Platform::WebView *view, const QString &script)
     return state->second;
 }
 
-struct Figures {
+struct Figures
+{
     QList<double> latencies;
     double total = 0;
 };
@@ -70,15 +71,17 @@ void print(const char *what, const Figures &figures)
         std::printf("%-34s total %8.1f ms\n", what, figures.total);
         return;
     }
-    const auto at = [&](double q) { return sorted.at(std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size()))); };
+    const auto at = [&](double q) {
+        return sorted.at(std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size())));
+    };
     std::printf("%-34s %4lld presses  median %6.1f ms  p95 %6.1f ms  max %6.1f ms  total %8.1f ms\n", what,
-                qlonglong(sorted.size()), at(0.5), at(0.95), sorted.last(), figures.total);
+        qlonglong(sorted.size()), at(0.5), at(0.95), sorted.last(), figures.total);
 }
 
 // One press at a time: each is sent once the previous one has arrived and, as a person types, after a
 // pause that varies from 0 to 190 ms, so presses fall at every point of the loop's 100 ms poll.
 Figures onePressAtATime(InternalInputService &service, QQuickItem *target, const QString &text,
-                        const std::function<int()> &arrived)
+    const std::function<int()> &arrived)
 {
     Figures figures;
     QElapsedTimer total;
@@ -98,7 +101,8 @@ Figures onePressAtATime(InternalInputService &service, QQuickItem *target, const
     return figures;
 }
 
-Figures burst(InternalInputService &service, QQuickItem *target, const QString &text, const std::function<int()> &arrived)
+Figures burst(InternalInputService &service, QQuickItem *target, const QString &text,
+    const std::function<int()> &arrived)
 {
     Figures figures;
     QElapsedTimer total;
@@ -111,10 +115,11 @@ Figures burst(InternalInputService &service, QQuickItem *target, const QString &
     return figures;
 }
 
-const QByteArray page = "<!doctype html><html><head><title>bench</title></head><body>"
-                        "<input id=\"field\" autofocus size=\"80\">"
-                        "<script>window.keys = 0; document.addEventListener('keydown', () => window.keys++);</script>"
-                        "</body></html>";
+const QByteArray page
+    = "<!doctype html><html><head><title>bench</title></head><body>"
+      "<input id=\"field\" autofocus size=\"80\">"
+      "<script>window.keys = 0; document.addEventListener('keydown', () => window.keys++);</script>"
+      "</body></html>";
 
 } // namespace
 
@@ -137,8 +142,9 @@ int main(int argc, char **argv)
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                 socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
-                              + QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: "
+                              "close\r\nContent-Length: "
+                    + QByteArray::number(page.size()) + "\r\n\r\n" + page);
                 socket->disconnectFromHost();
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -158,7 +164,7 @@ Window {
     KioskWebView { objectName: "web"; y: 80; width: 1200; height: 600 }
 }
 )",
-                      QUrl(QStringLiteral("qrc:/bench/Bench.qml")));
+        QUrl(QStringLiteral("qrc:/bench/Bench.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     if (!window) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -175,8 +181,8 @@ Window {
         InternalInputService service;
         service.SendKeys(box, QStringLiteral("x"));
         spinUntil([&] { return !box->property("text").toString().isEmpty(); }, 5000);
-        std::printf("%-34s %8.1f ms (the injector is asked for after 500 ms)\n", "first press of a new service",
-                    ready.nsecsElapsed() / 1e6);
+        std::printf("%-34s %8.1f ms (the injector is asked for after 500 ms)\n",
+            "first press of a new service", ready.nsecsElapsed() / 1e6);
         box->setProperty("text", QString());
 
         const auto boxLength = [&] { return int(box->property("text").toString().size()); };
@@ -184,30 +190,41 @@ Window {
         const bool boxRight = box->property("text").toString() == text;
         box->setProperty("text", QString());
         print("text box, all at once", burst(service, box, text, boxLength));
-        std::printf("%-34s %s\n", "text box holds the text", boxRight && box->property("text").toString() == text ? "yes" : "NO");
+        std::printf("%-34s %s\n", "text box holds the text",
+            boxRight && box->property("text").toString() == text ? "yes" : "NO");
 
         view->navigate(QUrl(QStringLiteral("http://127.0.0.1:%1/bench").arg(server.serverPort())));
-        spinUntil([&] { return view->engineView() && view->engineView()->property("title").toString() == QLatin1String("bench"); }, 20000);
+        spinUntil(
+            [&] {
+                return view->engineView()
+                    && view->engineView()->property("title").toString() == QLatin1String("bench");
+            },
+            20000);
         // Chromium takes key input a short while after the page is shown.
         auto injector = Platform::InputInjector::TryCreate();
         Platform::InjectedInputKeyboardInfo probe;
         probe.ScanCode = u'x';
         probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
-        spinUntil([&] {
-            view->focusView();
-            injector->InjectKeyboardInput({ probe });
-            spinFor(50);
-            return runScript(view, QStringLiteral("window.keys")).toInt() > 0;
-        }, 20000);
+        spinUntil(
+            [&] {
+                view->focusView();
+                injector->InjectKeyboardInput({ probe });
+                spinFor(50);
+                return runScript(view, QStringLiteral("window.keys")).toInt() > 0;
+            },
+            20000);
         const QString reset = QStringLiteral("document.getElementById('field').value = ''; window.keys = 0");
         runScript(view, reset);
-        const auto fieldLength = [&] { return runScript(view, QStringLiteral("document.getElementById('field').value.length")).toInt(); };
+        const auto fieldLength = [&] {
+            return runScript(view, QStringLiteral("document.getElementById('field').value.length")).toInt();
+        };
         print("web page input, presses as typed", onePressAtATime(service, view, text, fieldLength));
         const QString typed = QStringLiteral("document.getElementById('field').value");
         const bool webRight = runScript(view, typed).toString() == text;
         runScript(view, reset);
         print("web page input, all at once", burst(service, view, text, fieldLength));
-        std::printf("%-34s %s\n", "web page input holds the text", webRight && runScript(view, typed).toString() == text ? "yes" : "NO");
+        std::printf("%-34s %s\n", "web page input holds the text",
+            webRight && runScript(view, typed).toString() == text ? "yes" : "NO");
     }
 
     spinUntil([] { return InternalInputService::runningLoops() == 0; }, 2000);
@@ -223,8 +240,9 @@ Window {
     const int running = InternalInputService::runningLoops();
     owners.clear();
     const bool ended = spinUntil([] { return InternalInputService::runningLoops() == 0; }, 5000);
-    std::printf("%-34s %d running while their hosts live, %d after they are gone%s (%.0f ms)\n", "1000 keyboard hosts", running,
-                InternalInputService::runningLoops(), ended ? "" : " - LEAK", built.nsecsElapsed() / 1e6);
+    std::printf("%-34s %d running while their hosts live, %d after they are gone%s (%.0f ms)\n",
+        "1000 keyboard hosts", running, InternalInputService::runningLoops(), ended ? "" : " - LEAK",
+        built.nsecsElapsed() / 1e6);
 
     window.reset();
     return 0;

@@ -6,8 +6,7 @@ namespace OrvoKeyboard {
 
 BoolToVisibilityConverter::BoolToVisibilityConverter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QVariant BoolToVisibilityConverter::Convert(const QVariant &value, const QVariant &parameter) const
 {
@@ -27,8 +26,7 @@ QVariant BoolToVisibilityConverter::ConvertBack(const QVariant &, const QVariant
 
 BoolToSolidBrushConverter::BoolToSolidBrushConverter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QVariant BoolToSolidBrushConverter::Convert(const QVariant &value, const QVariant &) const
 {

@@ -13,7 +13,11 @@ class BoolToVisibilityConverter : public QObject
     Q_OBJECT
     QML_ELEMENT
 public:
-    enum Visibility { Visible, Collapsed };
+    enum Visibility
+    {
+        Visible,
+        Collapsed
+    };
     Q_ENUM(Visibility)
 
     explicit BoolToVisibilityConverter(QObject *parent = nullptr);

@@ -20,7 +20,8 @@ namespace {
 
 std::atomic_int g_runningLoops { 0 };
 
-struct LoopCount {
+struct LoopCount
+{
     LoopCount() { ++g_runningLoops; }
     ~LoopCount() { --g_runningLoops; }
     LoopCount(const LoopCount &) = delete;
@@ -37,7 +38,13 @@ public:
 constexpr QChar Backspace = u'\b';
 constexpr QChar LineFeed = u'\n';
 
-enum class ControlKind { None, TextBox, PasswordBox, WebView };
+enum class ControlKind
+{
+    None,
+    TextBox,
+    PasswordBox,
+    WebView
+};
 
 // TextInput.EchoMode: Normal 0, NoEcho 1, Password 2, PasswordEchoOnEdit 3.
 bool isPasswordEcho(const QQuickItem *control)
@@ -130,7 +137,8 @@ QCoro::Task<> focusWebView(QPointer<Platform::WebView> view)
         throw DeliveryFailure("the web view is gone");
 }
 
-QCoro::Task<> typeIntoWebView(QPointer<Platform::WebView> view, QChar character, Platform::InputInjector &injector)
+QCoro::Task<> typeIntoWebView(
+    QPointer<Platform::WebView> view, QChar character, Platform::InputInjector &injector)
 {
     QCoro::Task<> focused = focusWebView(view);
     co_await focused;

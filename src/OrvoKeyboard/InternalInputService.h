@@ -48,7 +48,8 @@ public:
     [[nodiscard]] qsizetype pendingPresses() const;
 
 private:
-    struct Batch {
+    struct Batch
+    {
         QPointer<QQuickItem> control;
         QString text;
     };

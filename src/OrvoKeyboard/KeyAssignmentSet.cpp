@@ -8,9 +8,15 @@ namespace {
 
 // K: a letter key (KeyModel with unshifted and shifted characters, letter flag always set);
 // T: KeyModelWithTwoGlyphs; H: KeyModelWithThreeGlyphs.
-enum class Kind { K, T, H };
+enum class Kind
+{
+    K,
+    T,
+    H
+};
 
-struct Cell {
+struct Cell
+{
     Kind kind;
     char16_t unshifted;
     char16_t shifted;
@@ -24,6 +30,7 @@ constexpr bool n = false;
 // Rows in the order of KeyAssignments: number row (13), top row (13), home row (11), bottom row (10).
 // The tables are not those of a physical keyboard in a few places (French digits also shifted, Enter
 // is a line feed, German 3 shifts to ~); they are used as they stand.
+// clang-format off
 constexpr Cell englishKeys[KeyAssignmentSet::CharacterKeyCount] = {
     { Kind::T, u'\u00B4', u'~', 0, n }, { Kind::T, u'1', u'!', 0, n }, { Kind::T, u'2', u'@', 0, n },
     { Kind::T, u'3', u'#', 0, n },      { Kind::T, u'4', u'$', 0, n }, { Kind::T, u'5', u'%', 0, n },
@@ -103,6 +110,8 @@ constexpr Cell frenchKeys[KeyAssignmentSet::CharacterKeyCount] = {
     { Kind::H, u':', u';', u'\u00A4', n }, { Kind::H, u'!', u'\\', u'\u2030', n },
 };
 
+// clang-format on
+
 KeyModel *makeKey(KeyboardViewModel *model, const Cell &cell)
 {
     switch (cell.kind) {
@@ -132,7 +141,7 @@ KeyAssignmentSet::KeyAssignmentSet(KeyboardViewModel *keyboardViewModel, Keyboar
     m_shiftKey = new ShiftKeyViewModel(keyboardViewModel);
     m_specialKey = new SpecialKeyViewModel(keyboardViewModel);
     for (QObject *key : { static_cast<QObject *>(m_tabKey), static_cast<QObject *>(m_enterKey),
-                          static_cast<QObject *>(m_shiftKey), static_cast<QObject *>(m_specialKey) })
+             static_cast<QObject *>(m_shiftKey), static_cast<QObject *>(m_specialKey) })
         key->setParent(this);
 
     const Cell *table = nullptr;

@@ -21,8 +21,7 @@ class NotSupportedException : public std::runtime_error
 public:
     explicit NotSupportedException(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
     [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
 };
 
@@ -53,9 +52,15 @@ public:
     // The 47 character keys in row order: number row, top row, home row, bottom row.
     [[nodiscard]] const QList<KeyModel *> &KeyAssignments();
 
-#define ORVO_KEY_PROPERTY(name, index)                                                                             \
-    [[nodiscard]] KeyModel *name() const { return m_keys[index]; }                                                 \
-    void set##name(KeyModel *key) { m_keys[index] = key; }
+#define ORVO_KEY_PROPERTY(name, index)                                                                       \
+    [[nodiscard]] KeyModel *name() const                                                                     \
+    {                                                                                                        \
+        return m_keys[index];                                                                                \
+    }                                                                                                        \
+    void set##name(KeyModel *key)                                                                            \
+    {                                                                                                        \
+        m_keys[index] = key;                                                                                 \
+    }
 
     ORVO_KEY_PROPERTY(KeyVK_Oem3, 0)
     ORVO_KEY_PROPERTY(KeyVK_1, 1)

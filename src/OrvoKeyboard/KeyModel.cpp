@@ -6,33 +6,29 @@ namespace OrvoKeyboard {
 
 KeyModel::KeyModel(KeyboardViewModel *keyboardViewModel)
     : theKeyboardViewModel(keyboardViewModel)
-{
-}
+{ }
 
 KeyModel::KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, bool isLetter)
     : isThisALetter(isLetter)
     , theKeyboardViewModel(keyboardViewModel)
     , unshiftedCodePoint(unshifted)
-{
-}
+{ }
 
 KeyModel::KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted)
     : isThisALetter(true)
     , theKeyboardViewModel(keyboardViewModel)
     , unshiftedCodePoint(unshifted)
     , shiftedCodePoint(shifted)
-{
-}
+{ }
 
-KeyModel::KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted, char16_t special,
-                   bool isLetter)
+KeyModel::KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted,
+    char16_t special, bool isLetter)
     : isThisALetter(isLetter)
     , theKeyboardViewModel(keyboardViewModel)
     , unshiftedCodePoint(unshifted)
     , shiftedCodePoint(shifted)
     , specialCodePoint(special)
-{
-}
+{ }
 
 void KeyModel::setUnshiftedCodePoint(char16_t value)
 {
@@ -91,8 +87,8 @@ QString KeyModel::ToString() const
     return QString::fromLatin1(metaObject()->className());
 }
 
-KeyModelWithTwoGlyphs::KeyModelWithTwoGlyphs(KeyboardViewModel *keyboardViewModel, char16_t unshifted,
-                                             char16_t shifted, bool isLetter)
+KeyModelWithTwoGlyphs::KeyModelWithTwoGlyphs(
+    KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted, bool isLetter)
     : KeyModel(keyboardViewModel)
 {
     setUnshiftedCodePoint(unshifted);
@@ -101,7 +97,7 @@ KeyModelWithTwoGlyphs::KeyModelWithTwoGlyphs(KeyboardViewModel *keyboardViewMode
 }
 
 KeyModelWithThreeGlyphs::KeyModelWithThreeGlyphs(KeyboardViewModel *keyboardViewModel, char16_t unshifted,
-                                                 char16_t shifted, char16_t special, bool isLetter)
+    char16_t shifted, char16_t special, bool isLetter)
     : KeyModel(keyboardViewModel)
 {
     setUnshiftedCodePoint(unshifted);
@@ -112,8 +108,7 @@ KeyModelWithThreeGlyphs::KeyModelWithThreeGlyphs(KeyboardViewModel *keyboardView
 
 ShiftKeyViewModel::ShiftKeyViewModel(KeyboardViewModel *keyboardViewModel)
     : KeyModel(keyboardViewModel)
-{
-}
+{ }
 
 void ShiftKeyViewModel::setIsInShiftState(bool value)
 {
@@ -125,8 +120,7 @@ void ShiftKeyViewModel::setIsInShiftState(bool value)
 
 SpecialKeyViewModel::SpecialKeyViewModel(KeyboardViewModel *keyboardViewModel)
     : KeyModel(keyboardViewModel)
-{
-}
+{ }
 
 void SpecialKeyViewModel::setIsInSpecialState(bool value)
 {

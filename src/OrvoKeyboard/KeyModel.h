@@ -31,7 +31,7 @@ public:
     // A letter: caps lock applies to it.
     KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted);
     KeyModel(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted, char16_t special,
-             bool isLetter);
+        bool isLetter);
 
     [[nodiscard]] char16_t UnshiftedCodePoint() const { return unshiftedCodePoint; }
     void setUnshiftedCodePoint(char16_t value);
@@ -41,7 +41,7 @@ public:
     void setSpecialCodePoint(char16_t value);
     [[nodiscard]] bool IsLetter() const { return isThisALetter; }
     void setIsLetter(bool value) { isThisALetter = value; }
-    [[nodiscard]] QString KeyName() const { return keyName.isEmpty() ? QString(QLatin1String("")) : keyName; }
+    [[nodiscard]] QString KeyName() const { return keyName.isEmpty() ? QStringLiteral("") : keyName; }
     void setKeyName(const QString &value) { keyName = value; }
     [[nodiscard]] QString Name() const;
 
@@ -74,8 +74,8 @@ class KeyModelWithTwoGlyphs : public KeyModel
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    KeyModelWithTwoGlyphs(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted,
-                          bool isLetter);
+    KeyModelWithTwoGlyphs(
+        KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted, bool isLetter);
     [[nodiscard]] QString ToString() const override { return CodePointString(); }
 };
 
@@ -85,7 +85,7 @@ class KeyModelWithThreeGlyphs : public KeyModel
     QML_ANONYMOUS
 public:
     KeyModelWithThreeGlyphs(KeyboardViewModel *keyboardViewModel, char16_t unshifted, char16_t shifted,
-                            char16_t special, bool isLetter);
+        char16_t special, bool isLetter);
     [[nodiscard]] QString ToString() const override { return CodePointString(); }
 };
 

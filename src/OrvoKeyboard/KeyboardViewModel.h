@@ -30,12 +30,12 @@ class KeyboardViewModel : public ViewModel
     Q_PROPERTY(bool IsShiftLock READ IsShiftLock WRITE setIsShiftLock NOTIFY IsShiftLockChanged)
     Q_PROPERTY(bool IsSpecialLock READ IsSpecialLock WRITE setIsSpecialLock NOTIFY IsSpecialLockChanged)
     Q_PROPERTY(OrvoKeyboard::KeyboardLayoutsEnum::KeyboardLayouts Layout READ Layout WRITE setLayout NOTIFY
-                   LayoutChanged)
+            LayoutChanged)
     Q_PROPERTY(OrvoKeyboard::KeyAssignmentSet *KB READ KB NOTIFY KBChanged)
     // Follows KB: a new key set brings new key models.
     Q_PROPERTY(QList<OrvoKeyboard::KeyModel *> TheKeyModels READ TheKeyModels NOTIFY KBChanged)
     Q_PROPERTY(bool IsCloseBtnCollapsed READ IsCloseBtnCollapsed WRITE setIsCloseBtnCollapsed NOTIFY
-                   IsCloseBtnCollapsedChanged)
+            IsCloseBtnCollapsedChanged)
     Q_PROPERTY(OrvoKeyboard::RelayCommand *BackspaceCommand READ BackspaceCommand CONSTANT)
     Q_PROPERTY(OrvoKeyboard::RelayCommand *CapsLockCommand READ CapsLockCommand CONSTANT)
     Q_PROPERTY(OrvoKeyboard::RelayCommand *KeyPressedCommand READ KeyPressedCommand CONSTANT)

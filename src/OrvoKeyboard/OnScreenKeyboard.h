@@ -23,9 +23,9 @@ class OnScreenKeyboard : public QQuickItem
     QML_NAMED_ELEMENT(OnScreenKeyboardBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/OrvoKeyboard/OnScreenKeyboard.qml")
     Q_PROPERTY(OrvoKeyboard::KeyboardLayoutsEnum::KeyboardLayouts initialLayout READ InitialLayout WRITE
-                   setInitialLayout NOTIFY initialLayoutChanged)
+            setInitialLayout NOTIFY initialLayoutChanged)
     Q_PROPERTY(bool isCloseBtnCollapsed READ IsCloseBtnCollapsed WRITE setIsCloseBtnCollapsed NOTIFY
-                   isCloseBtnCollapsedChanged)
+            isCloseBtnCollapsedChanged)
     Q_PROPERTY(QVariant host READ Host WRITE setHost NOTIFY hostChanged)
     Q_PROPERTY(QObject *dataContext READ dataContext WRITE setDataContext NOTIFY dataContextChanged)
 public:

@@ -5,8 +5,7 @@ namespace OrvoKeyboard {
 RelayCommand::RelayCommand(std::function<void(const QVariant &)> executionAction, QObject *parent)
     : QObject(parent)
     , _executionAction(std::move(executionAction))
-{
-}
+{ }
 
 void RelayCommand::Execute(const QVariant &parameter)
 {

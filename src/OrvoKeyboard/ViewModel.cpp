@@ -6,8 +6,7 @@ namespace OrvoKeyboard {
 
 ViewModel::ViewModel(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void ViewModel::Notify(const QString &propertyName)
 {

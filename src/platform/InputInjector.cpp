@@ -15,7 +15,8 @@ namespace {
 
 std::atomic_bool g_injectionAllowed { true };
 
-struct KeyFor {
+struct KeyFor
+{
     int key;
     QString text;
 };
@@ -103,8 +104,9 @@ void InputInjector::InjectKeyboardInput(const QList<InjectedInputKeyboardInfo> &
         const KeyFor key = hasOption(record.KeyOptions, InjectedInputKeyOptions::Unicode)
             ? keyForCharacter(record.ScanCode)
             : keyForVirtualKey(record.VirtualKey);
-        const QEvent::Type type
-            = hasOption(record.KeyOptions, InjectedInputKeyOptions::KeyUp) ? QEvent::KeyRelease : QEvent::KeyPress;
+        const QEvent::Type type = hasOption(record.KeyOptions, InjectedInputKeyOptions::KeyUp)
+            ? QEvent::KeyRelease
+            : QEvent::KeyPress;
         // The window hands the event to its focused item, as it does with a hardware key.
         QKeyEvent event(type, key.key, Qt::NoModifier, key.text);
         QCoreApplication::sendEvent(window, &event);

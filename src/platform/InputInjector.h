@@ -10,7 +10,8 @@ class QQuickWindow;
 namespace Platform {
 
 // Options of one injected key record (the values of the platform's key-event flags).
-enum class InjectedInputKeyOptions : quint32 {
+enum class InjectedInputKeyOptions : quint32
+{
     None = 0,
     ExtendedKey = 0x1,
     KeyUp = 0x2,
@@ -26,7 +27,8 @@ constexpr bool hasOption(InjectedInputKeyOptions options, InjectedInputKeyOption
 
 // One key record: a virtual key (8 Backspace, 9 Tab, 13 Enter, ...) or, with the Unicode option, a
 // character in ScanCode. Without KeyUp it is a key-down.
-struct InjectedInputKeyboardInfo {
+struct InjectedInputKeyboardInfo
+{
     quint16 VirtualKey = 0;
     quint16 ScanCode = 0;
     InjectedInputKeyOptions KeyOptions = InjectedInputKeyOptions::None;

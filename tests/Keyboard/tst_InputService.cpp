@@ -97,9 +97,11 @@ void tst_InputService::cleanup()
     Platform::InputInjector::setInjectionAllowed(true);
 }
 
-QQuickItem *tst_InputService::box(const QByteArray &qml, const QString &text, int selectionStart, int selectionEnd)
+QQuickItem *tst_InputService::box(
+    const QByteArray &qml, const QString &text, int selectionStart, int selectionEnd)
 {
-    auto *item = qobject_cast<QQuickItem *>(m_harness->create("import QtQuick\nimport QtQuick.Controls\n" + qml));
+    auto *item
+        = qobject_cast<QQuickItem *>(m_harness->create("import QtQuick\nimport QtQuick.Controls\n" + qml));
     if (!item)
         return nullptr;
     item->setProperty("text", text);
@@ -120,20 +122,28 @@ void tst_InputService::textBox_data()
 
     const QByteArray field = "TextField {}";
     const QByteArray area = "TextArea {}";
-    QTest::newRow("insert at the caret, one batch") << field << "xy" << 1 << 1 << "ab" << false << "xaby" << 3;
-    QTest::newRow("insert at the caret, two passes") << field << "xy" << 1 << 1 << "ab" << true << "xaby" << 3;
+    QTest::newRow("insert at the caret, one batch")
+        << field << "xy" << 1 << 1 << "ab" << false << "xaby" << 3;
+    QTest::newRow("insert at the caret, two passes")
+        << field << "xy" << 1 << 1 << "ab" << true << "xaby" << 3;
     QTest::newRow("backspace inside") << field << "abcd" << 3 << 3 << "\b" << false << "abd" << 2;
     QTest::newRow("backspace at the end") << field << "abc" << 3 << 3 << "\b" << false << "ab" << 2;
-    QTest::newRow("backspace removes the selection") << field << "abcd" << 1 << 3 << "\b" << false << "ad" << 1;
+    QTest::newRow("backspace removes the selection")
+        << field << "abcd" << 1 << 3 << "\b" << false << "ad" << 1;
     QTest::newRow("typing replaces the selection") << field << "abcd" << 1 << 3 << "x" << false << "axd" << 2;
-    QTest::newRow("backspace in an empty box, then typing") << field << "" << 0 << 0 << "\bz" << false << "z" << 1;
-    QTest::newRow("backspace at the start drops the batch") << field << "abc" << 0 << 0 << "\bxy" << false << "abc" << 0;
-    QTest::newRow("line feed in a multi-line box") << area << "abcd" << 2 << 2 << "\n" << false << "ab\ncd" << 3;
-    QTest::newRow("line feed replaces the selection") << area << "abcd" << 1 << 3 << "\n" << false << "a\nd" << 2;
-    QTest::newRow("line feed in a single-line box") << field << "abcd" << 2 << 2 << "\nx" << false << "abxcd" << 3;
+    QTest::newRow("backspace in an empty box, then typing")
+        << field << "" << 0 << 0 << "\bz" << false << "z" << 1;
+    QTest::newRow("backspace at the start drops the batch")
+        << field << "abc" << 0 << 0 << "\bxy" << false << "abc" << 0;
+    QTest::newRow("line feed in a multi-line box") << area << "abcd" << 2 << 2 << "\n"
+                                                   << false << "ab\ncd" << 3;
+    QTest::newRow("line feed replaces the selection") << area << "abcd" << 1 << 3 << "\n"
+                                                      << false << "a\nd" << 2;
+    QTest::newRow("line feed in a single-line box")
+        << field << "abcd" << 2 << 2 << "\nx" << false << "abxcd" << 3;
     QTest::newRow("tab is a character") << field << "ab" << 1 << 1 << "\t" << false << "a\tb" << 2;
-    QTest::newRow("a box typed like a field, not a password") << QByteArray("TextInput {}") << "ab" << 2 << 2 << "c" << false
-                                                               << "abc" << 3;
+    QTest::newRow("a box typed like a field, not a password")
+        << QByteArray("TextInput {}") << "ab" << 2 << 2 << "c" << false << "abc" << 3;
 }
 
 void tst_InputService::textBox()
@@ -168,11 +178,21 @@ void tst_InputService::passwordBox_data()
     QTest::addColumn<QString>("presses");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("appended whatever the caret") << "Password" << "ab" << 0 << "c" << "abc";
-    QTest::newRow("backspace removes the last character") << "Password" << "abc" << 1 << "\b" << "ab";
-    QTest::newRow("line feed and tab are characters") << "Password" << "a" << 1 << "\n\t" << "a\n\t";
-    QTest::newRow("backspace in an empty password drops the batch") << "Password" << "" << 0 << "\bxy" << "";
-    QTest::newRow("echo while editing is a password box too") << "PasswordEchoOnEdit" << "ab" << 0 << "c" << "abc";
+    QTest::newRow("appended whatever the caret") << "Password"
+                                                 << "ab" << 0 << "c"
+                                                 << "abc";
+    QTest::newRow("backspace removes the last character") << "Password"
+                                                          << "abc" << 1 << "\b"
+                                                          << "ab";
+    QTest::newRow("line feed and tab are characters") << "Password"
+                                                      << "a" << 1 << "\n\t"
+                                                      << "a\n\t";
+    QTest::newRow("backspace in an empty password drops the batch") << "Password"
+                                                                    << "" << 0 << "\bxy"
+                                                                    << "";
+    QTest::newRow("echo while editing is a password box too") << "PasswordEchoOnEdit"
+                                                              << "ab" << 0 << "c"
+                                                              << "abc";
 }
 
 void tst_InputService::passwordBox()
@@ -183,7 +203,8 @@ void tst_InputService::passwordBox()
     QFETCH(QString, presses);
     QFETCH(QString, expected);
 
-    QQuickItem *target = box("TextField { echoMode: TextInput." + echoMode.toLatin1() + " }", password, caret, caret);
+    QQuickItem *target
+        = box("TextField { echoMode: TextInput." + echoMode.toLatin1() + " }", password, caret, caret);
     QVERIFY(target);
     InternalInputService service;
     service.SendKeys(target, presses);
@@ -215,7 +236,8 @@ void tst_InputService::batchesFollowTheQueueOrder()
 
 void tst_InputService::otherControlsGetNothing()
 {
-    auto *spin = qobject_cast<QQuickItem *>(m_harness->create("import QtQuick.Controls\nSpinBox { value: 5; editable: true }"));
+    auto *spin = qobject_cast<QQuickItem *>(
+        m_harness->create("import QtQuick.Controls\nSpinBox { value: 5; editable: true }"));
     auto *plain = qobject_cast<QQuickItem *>(m_harness->create("import QtQuick\nRectangle {}"));
     QQuickItem *field = box("TextField {}", QString(), 0, 0);
     QVERIFY(spin && plain && field);
@@ -283,13 +305,14 @@ void tst_InputService::loopEndsWithItsHost()
 void tst_InputService::typesIntoAWebPage()
 {
     TestHttpServer server;
-    server.route("/form", QByteArrayLiteral(
-                              "<!doctype html><html><head><title>form</title></head><body>"
-                              "<form onsubmit=\"event.preventDefault(); window.submitted = (window.submitted || 0) + 1;\">"
-                              "<input id=\"field\" autofocus></form>"
-                              "<script>window.keys = [];"
-                              "document.addEventListener('keydown', e => window.keys.push(e.key));</script>"
-                              "</body></html>"));
+    server.route("/form",
+        QByteArrayLiteral(
+            "<!doctype html><html><head><title>form</title></head><body>"
+            "<form onsubmit=\"event.preventDefault(); window.submitted = (window.submitted || 0) + 1;\">"
+            "<input id=\"field\" autofocus></form>"
+            "<script>window.keys = [];"
+            "document.addEventListener('keydown', e => window.keys.push(e.key));</script>"
+            "</body></html>"));
     auto *view = qobject_cast<Platform::WebView *>(
         m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 400 }"));
     QVERIFY(view);
@@ -301,13 +324,16 @@ void tst_InputService::typesIntoAWebPage()
     const QString typed = QStringLiteral("ab\bc\u00E9\n");
     for (const QChar press : typed)
         service.SendKeys(view, QString(press));
-    const auto value = [&] { return runScript(view, QStringLiteral("document.getElementById('field').value")).toString(); };
+    const auto value = [&] {
+        return runScript(view, QStringLiteral("document.getElementById('field').value")).toString();
+    };
     QVERIFY(waitUntil([&] { return value() == QStringLiteral("ac\u00E9"); }, 10000));
-    QVERIFY(waitUntil([&] { return runScript(view, QStringLiteral("window.submitted || 0")).toInt() == 1; }, 5000));
+    QVERIFY(waitUntil(
+        [&] { return runScript(view, QStringLiteral("window.submitted || 0")).toInt() == 1; }, 5000));
     QCOMPARE(service.pendingPresses(), 0);
     // One key-down for each press; Backspace and Enter as keys, the rest as the characters themselves.
     QCOMPARE(runScript(view, QStringLiteral("window.keys.join(' ')")).toString(),
-             QStringLiteral("a b Backspace c \u00E9 Enter"));
+        QStringLiteral("a b Backspace c \u00E9 Enter"));
 }
 
 KIOSK_BROWSER_TEST_MAIN(tst_InputService)

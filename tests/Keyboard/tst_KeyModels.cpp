@@ -12,7 +12,8 @@ namespace {
 
 using Getter = KeyModel *(KeyAssignmentSet::*)() const;
 
-struct Row {
+struct Row
+{
     const char *property;
     Getter getter;
     // class, unshifted, shifted, special, letter flag; "none" is code point 0
@@ -22,6 +23,7 @@ struct Row {
 };
 
 // The key tables as the keyboard's layouts define them, position by position.
+// clang-format off
 const Row keyTable[] = {
     { "KeyVK_Oem3", &KeyAssignmentSet::KeyVK_Oem3, "2 U+00B4 ~ none n", "2 U+0040 ^ none n", "3 U+0040 # U+00B2 y" },
     { "KeyVK_1", &KeyAssignmentSet::KeyVK_1, "2 1 ! none n", "2 1 ! none n", "3 1 1 & y" },
@@ -71,6 +73,7 @@ const Row keyTable[] = {
     { "KeyVK_OemPeriod", &KeyAssignmentSet::KeyVK_OemPeriod, "2 . U+003E none n", "2 . : none n", "3 : ; U+00A4 n" },
     { "KeyVK_OemQuestion", &KeyAssignmentSet::KeyVK_OemQuestion, "2 / ? none n", "2 - U+005F none n", "3 ! U+005C U+2030 n" },
 };
+// clang-format on
 
 char16_t parseCharacter(const QString &token)
 {
@@ -133,8 +136,8 @@ void tst_KeyModels::keyTables()
     const QStringList parts = cell.split(QLatin1Char(' '));
     QCOMPARE(parts.size(), 5);
     const QMetaObject *expectedClass = parts[0] == QLatin1String("K") ? &KeyModel::staticMetaObject
-        : parts[0] == QLatin1String("2")                              ? &KeyModelWithTwoGlyphs::staticMetaObject
-                                                                      : &KeyModelWithThreeGlyphs::staticMetaObject;
+        : parts[0] == QLatin1String("2") ? &KeyModelWithTwoGlyphs::staticMetaObject
+                                         : &KeyModelWithThreeGlyphs::staticMetaObject;
     QCOMPARE(key->metaObject()->className(), expectedClass->className());
     QCOMPARE(key->UnshiftedCodePoint(), parseCharacter(parts[1]));
     QCOMPARE(key->ShiftedCodePoint(), parseCharacter(parts[2]));
@@ -193,24 +196,26 @@ void tst_KeyModels::glyphRule_data()
     const int fr = int(KeyboardLayouts::French);
     QTest::newRow("letter, shift") << en << "KeyVK_Q" << false << false << true << "Q";
     QTest::newRow("letter, caps") << en << "KeyVK_Q" << true << false << false << "Q";
-    QTest::newRow("letter, special: no special character") << de << "KeyVK_Q" << false << true << false << "q";
+    QTest::newRow("letter, special: no special character")
+        << de << "KeyVK_Q" << false << true << false << "q";
     QTest::newRow("English digit, caps: not a letter") << en << "KeyVK_1" << true << false << false << "1";
     QTest::newRow("English digit, shift") << en << "KeyVK_1" << false << false << true << "!";
     QTest::newRow("English digit, special") << en << "KeyVK_1" << false << true << false << "1";
-    QTest::newRow("German umlaut, caps") << de << "KeyVK_OemOpenBrackets" << true << false << false
-                                         << QStringLiteral("\u00DC");
+    QTest::newRow("German umlaut, caps")
+        << de << "KeyVK_OemOpenBrackets" << true << false << false << QStringLiteral("\u00DC");
     QTest::newRow("German symbol, caps") << de << "KeyVK_Oem6" << true << false << false << "+";
     QTest::newRow("French digit, special") << fr << "KeyVK_1" << false << true << false << "&";
-    QTest::newRow("French digit, caps and special: caps wins") << fr << "KeyVK_1" << true << true << false << "1";
+    QTest::newRow("French digit, caps and special: caps wins")
+        << fr << "KeyVK_1" << true << true << false << "1";
     QTest::newRow("French digit, shift") << fr << "KeyVK_1" << false << false << true << "1";
-    QTest::newRow("French three glyphs, special") << fr << "KeyVK_OemQuestion" << false << true << false
-                                                  << QStringLiteral("\u2030");
-    QTest::newRow("French three glyphs, shift and special") << fr << "KeyVK_OemQuestion" << false << true << true
-                                                            << "\\";
-    QTest::newRow("French unflagged, caps and special") << fr << "KeyVK_OemOpenBrackets" << true << true << false
-                                                        << "$";
-    QTest::newRow("French unflagged, caps") << fr << "KeyVK_OemOpenBrackets" << true << false << false
-                                            << QStringLiteral("\u00E9");
+    QTest::newRow("French three glyphs, special")
+        << fr << "KeyVK_OemQuestion" << false << true << false << QStringLiteral("\u2030");
+    QTest::newRow("French three glyphs, shift and special")
+        << fr << "KeyVK_OemQuestion" << false << true << true << "\\";
+    QTest::newRow("French unflagged, caps and special")
+        << fr << "KeyVK_OemOpenBrackets" << true << true << false << "$";
+    QTest::newRow("French unflagged, caps")
+        << fr << "KeyVK_OemOpenBrackets" << true << false << false << QStringLiteral("\u00E9");
     QTest::newRow("French letter, shift and special") << fr << "KeyVK_Q" << false << true << true << "A";
 }
 
@@ -230,7 +235,7 @@ void tst_KeyModels::glyphRule()
     model.setIsSpecialLock(special);
     model.setIsShiftLock(shift);
     const Row *row = std::find_if(std::begin(keyTable), std::end(keyTable),
-                                  [&](const Row &r) { return property == QLatin1String(r.property); });
+        [&](const Row &r) { return property == QLatin1String(r.property); });
     QVERIFY(row != std::end(keyTable));
     KeyModel *key = (model.KB()->*row->getter)();
     QCOMPARE(key->Text(), shown);

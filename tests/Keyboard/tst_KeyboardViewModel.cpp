@@ -33,11 +33,12 @@ public:
         for (qsizetype i = 0; i < m_entries.size();) {
             qsizetype run = 1;
             while (m_entries[i].startsWith(QLatin1String("key:")) && i + run < m_entries.size()
-                   && m_entries[i + run] == m_entries[i])
+                && m_entries[i + run] == m_entries[i])
                 ++run;
             if (m_entries[i].startsWith(QLatin1String("key:")))
-                out.append(run == KeyAssignmentSet::CharacterKeyCount ? QStringLiteral("keys:") + m_entries[i].mid(4)
-                                                                      : QStringLiteral("%1x%2").arg(run).arg(m_entries[i]));
+                out.append(run == KeyAssignmentSet::CharacterKeyCount
+                        ? QStringLiteral("keys:") + m_entries[i].mid(4)
+                        : QStringLiteral("%1x%2").arg(run).arg(m_entries[i]));
             else
                 out.append(m_entries[i]);
             i += run;
@@ -52,11 +53,11 @@ private:
         KeyAssignmentSet *set = m_model->KB();
         for (KeyModel *key : set->KeyAssignments())
             connect(key, &ViewModel::PropertyChanged, this,
-                    [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("key:") + name); });
+                [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("key:") + name); });
         connect(set->ShiftKey(), &ViewModel::PropertyChanged, this,
-                [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("shift:") + name); });
+            [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("shift:") + name); });
         connect(set->SpecialKey(), &ViewModel::PropertyChanged, this,
-                [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("special:") + name); });
+            [this](QObject *, const QString &name) { m_entries.append(QStringLiteral("special:") + name); });
     }
 
     KeyboardViewModel *m_model;
@@ -108,37 +109,34 @@ void tst_KeyboardViewModel::notifications_data()
     const Step capsOn = [](KeyboardViewModel &m) { m.setIsCapsLock(true); };
     const Step specialOn = [](KeyboardViewModel &m) { m.setIsSpecialLock(true); };
 
-    QTest::newRow("shift on") << none << shiftOn
-                              << QStringList { "shift:Text", "keys:Text", "IsShiftLock" };
+    QTest::newRow("shift on") << none << shiftOn << QStringList { "shift:Text", "keys:Text", "IsShiftLock" };
     QTest::newRow("shift to the same value") << shiftOn << shiftOn << QStringList {};
     QTest::newRow("caps on") << none << capsOn << QStringList { "keys:Text", "IsCapsLock" };
     QTest::newRow("caps on ends shift")
         << shiftOn << capsOn << QStringList { "shift:Text", "keys:Text", "IsShiftLock", "IsCapsLock" };
-    QTest::newRow("layout change")
-        << none << Step([](KeyboardViewModel &m) { m.setLayout(KeyboardLayouts::German); })
-        << QStringList { "KB", "IsShiftLock", "Layout" };
+    QTest::newRow("layout change") << none
+                                   << Step([](KeyboardViewModel &m) { m.setLayout(KeyboardLayouts::German); })
+                                   << QStringList { "KB", "IsShiftLock", "Layout" };
     QTest::newRow("layout change ends caps lock")
         << capsOn << Step([](KeyboardViewModel &m) { m.setLayout(KeyboardLayouts::German); })
         << QStringList { "KB", "keys:Text", "IsCapsLock", "IsShiftLock", "Layout" };
     QTest::newRow("layout change with special on")
         << specialOn << Step([](KeyboardViewModel &m) { m.InvertLayoutCommand()->Execute(); })
         << QStringList { "KB", "IsShiftLock", "Layout" };
-    QTest::newRow("same layout again") << none
-                                       << Step([](KeyboardViewModel &m) { m.setLayout(KeyboardLayouts::French); })
-                                       << QStringList { "KB", "IsShiftLock", "Layout" };
-    QTest::newRow("target, also the same one")
-        << none << Step([](KeyboardViewModel &m) {
-               m.setTargetBox(nullptr);
-               m.setTargetBox(nullptr);
-           })
-        << QStringList { "IsEnabled", "TargetBox", "IsEnabled", "TargetBox" };
-    QTest::newRow("key press ends shift and special")
-        << Step([](KeyboardViewModel &m) {
-               m.setIsSpecialLock(true);
-               m.setIsShiftLock(true);
-           })
-        << Step([](KeyboardViewModel &m) { m.KeyPressedCommand()->Execute(QStringLiteral("A")); })
-        << QStringList { "shift:Text", "keys:Text", "IsShiftLock", "special:Text", "keys:Text", "IsSpecialLock" };
+    QTest::newRow("same layout again")
+        << none << Step([](KeyboardViewModel &m) { m.setLayout(KeyboardLayouts::French); })
+        << QStringList { "KB", "IsShiftLock", "Layout" };
+    QTest::newRow("target, also the same one") << none << Step([](KeyboardViewModel &m) {
+        m.setTargetBox(nullptr);
+        m.setTargetBox(nullptr);
+    }) << QStringList { "IsEnabled", "TargetBox", "IsEnabled", "TargetBox" };
+    QTest::newRow("key press ends shift and special") << Step([](KeyboardViewModel &m) {
+        m.setIsSpecialLock(true);
+        m.setIsShiftLock(true);
+    }) << Step([](KeyboardViewModel &m) { m.KeyPressedCommand()->Execute(QStringLiteral("A")); })
+                                                      << QStringList { "shift:Text", "keys:Text",
+                                                             "IsShiftLock", "special:Text", "keys:Text",
+                                                             "IsSpecialLock" };
     QTest::newRow("backspace changes no state")
         << shiftOn << Step([](KeyboardViewModel &m) { m.BackspaceCommand()->Execute(); }) << QStringList {};
 }
@@ -167,7 +165,9 @@ void tst_KeyboardViewModel::layoutCycle()
         QVERIFY(model.KB() != previous);
         previous = model.KB();
     }
-    QCOMPARE(seen, (QList<KeyboardLayouts> { KeyboardLayouts::English, KeyboardLayouts::German, KeyboardLayouts::French }));
+    QCOMPARE(seen,
+        (QList<KeyboardLayouts> {
+            KeyboardLayouts::English, KeyboardLayouts::German, KeyboardLayouts::French }));
     // Replaced sets are released.
     QPointer<KeyAssignmentSet> old = model.KB();
     model.setLayout(KeyboardLayouts::French);

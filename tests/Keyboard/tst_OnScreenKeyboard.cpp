@@ -149,17 +149,20 @@ void tst_OnScreenKeyboard::keysShowTheirModels()
         QCOMPARE(shown, QSet<KeyModel *>(models.begin(), models.end()));
     };
     check();
-    QCOMPARE(characterKey(m_kb, m_model->KB()->KeyVK_Q())->property("caption").toString(), QStringLiteral("a"));
+    QCOMPARE(
+        characterKey(m_kb, m_model->KB()->KeyVK_Q())->property("caption").toString(), QStringLiteral("a"));
     m_model->setIsShiftLock(true);
     check();
-    QCOMPARE(characterKey(m_kb, m_model->KB()->KeyVK_Q())->property("caption").toString(), QStringLiteral("A"));
+    QCOMPARE(
+        characterKey(m_kb, m_model->KB()->KeyVK_Q())->property("caption").toString(), QStringLiteral("A"));
 
     // A new layout puts the new key set's models on the buttons.
     m_kb->setInitialLayout(KeyboardLayouts::German);
     QCOMPARE(m_model->Layout(), KeyboardLayouts::German);
     QCOMPARE(m_kb->InitialLayout(), KeyboardLayouts::German);
     check();
-    QCOMPARE(characterKey(m_kb, m_model->KB()->KeyVK_Y())->property("caption").toString(), QStringLiteral("z"));
+    QCOMPARE(
+        characterKey(m_kb, m_model->KB()->KeyVK_Y())->property("caption").toString(), QStringLiteral("z"));
     QCOMPARE(named(QStringLiteral("layoutKey"))->property("caption").toString(), QStringLiteral("DE"));
 }
 
@@ -192,7 +195,10 @@ void tst_OnScreenKeyboard::keysAreLargeEnough()
     QCOMPARE(buttons.size(), 47 + 8);
     for (QQuickItem *button : buttons) {
         QVERIFY2(button->width() >= 48 && button->height() >= 48,
-                 qPrintable(QStringLiteral("%1: %2 x %3").arg(button->objectName()).arg(button->width()).arg(button->height())));
+            qPrintable(QStringLiteral("%1: %2 x %3")
+                           .arg(button->objectName())
+                           .arg(button->width())
+                           .arg(button->height())));
     }
 }
 
@@ -213,7 +219,8 @@ void tst_OnScreenKeyboard::statesAreVisible()
     };
 
     save(QStringLiteral("keyboard"));
-    for (const QString &name : { QStringLiteral("shiftKey"), QStringLiteral("capsLockKey"), QStringLiteral("specialKey") }) {
+    for (const QString &name :
+        { QStringLiteral("shiftKey"), QStringLiteral("capsLockKey"), QStringLiteral("specialKey") }) {
         QQuickItem *key = named(name);
         QVERIFY(key);
         const QColor off = colourAt(key);
@@ -245,8 +252,9 @@ void tst_OnScreenKeyboard::loadedCopiesTheCloseButtonState_data()
 void tst_OnScreenKeyboard::loadedCopiesTheCloseButtonState()
 {
     QFETCH(bool, collapsed);
-    auto *keyboard = qobject_cast<OnScreenKeyboard *>(m_harness->create(
-        "import OrvoKeyboard\nOnScreenKeyboard { isCloseBtnCollapsed: " + QByteArray(collapsed ? "true" : "false") + " }"));
+    auto *keyboard = qobject_cast<OnScreenKeyboard *>(
+        m_harness->create("import OrvoKeyboard\nOnScreenKeyboard { isCloseBtnCollapsed: "
+            + QByteArray(collapsed ? "true" : "false") + " }"));
     QVERIFY(keyboard);
     // Built outside the window, given its view model, then loaded into the window.
     keyboard->setParentItem(nullptr);

@@ -56,7 +56,7 @@ void tapItem(QQuickWindow *window, QQuickItem *item)
 {
     QVERIFY(item);
     QTest::mouseClick(window, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 } // namespace
@@ -125,14 +125,14 @@ void tst_PasswordDialog::confirmRule_data()
         << QString() << false << standard + QLatin1Char('5') << QStringLiteral("00011");
     QTest::newRow("nothing stored: back to a prefix never enables")
         << QString() << false << standard.left(3) + QStringLiteral("9\b\b") << QStringLiteral("000000");
-    QTest::newRow("plain stored text") << QStringLiteral("azer") << false << QStringLiteral("azer")
-                                       << QStringLiteral("0001");
+    QTest::newRow("plain stored text")
+        << QStringLiteral("azer") << false << QStringLiteral("azer") << QStringLiteral("0001");
     QTest::newRow("plain stored text: the default no longer opens")
         << QStringLiteral("azer") << false << standard << QStringLiteral("0000");
-    QTest::newRow("hash stored: the password opens") << QStringLiteral("4321") << true << QStringLiteral("4321")
-                                                     << QStringLiteral("0001");
-    QTest::newRow("hash stored: case counts") << QStringLiteral("Azer") << true << QStringLiteral("azer")
-                                              << QStringLiteral("0000");
+    QTest::newRow("hash stored: the password opens")
+        << QStringLiteral("4321") << true << QStringLiteral("4321") << QStringLiteral("0001");
+    QTest::newRow("hash stored: case counts")
+        << QStringLiteral("Azer") << true << QStringLiteral("azer") << QStringLiteral("0000");
 }
 
 void tst_PasswordDialog::confirmRule()
@@ -144,7 +144,7 @@ void tst_PasswordDialog::confirmRule()
 
     if (!stored.isNull())
         m_data->settings().insert(VantorelKiosk::SettingsKeys::Password,
-                                  hashed ? VantorelKiosk::HashAdminPassword(stored) : stored);
+            hashed ? VantorelKiosk::HashAdminPassword(stored) : stored);
     PasswordDialog *dialog = openPasswordDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->isPrimaryButtonEnabled());
@@ -228,7 +228,8 @@ void tst_PasswordDialog::shellOpensTheAdministrationPage()
     if (const QString folder = qEnvironmentVariable("KIOSK_SCREENSHOT_DIR"); !folder.isEmpty())
         window->grabWindow().save(folder + QStringLiteral("/password-dialog.png"));
     tapItem(window, dialog->findChild<QQuickItem *>(QStringLiteral("primaryButton")));
-    QVERIFY(waitUntil([&] { return shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject; }));
+    QVERIFY(waitUntil(
+        [&] { return shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject; }));
     QVERIFY(!ContentDialog::openDialog());
 }
 
@@ -265,9 +266,10 @@ void tst_PasswordDialog::confirmDialog()
     // The opener's handler is the only one that acts; the dialog just closes.
     int handled = 0;
     connect(dialog, primary ? &ContentDialog::primaryButtonClick : &ContentDialog::secondaryButtonClick, this,
-            [&handled] { ++handled; });
+        [&handled] { ++handled; });
     std::optional<ContentDialogResult> result;
-    connect(dialog, &ContentDialog::closed, this, [&result](ContentDialogResult closedWith) { result = closedWith; });
+    connect(dialog, &ContentDialog::closed, this,
+        [&result](ContentDialogResult closedWith) { result = closedWith; });
     auto shown = dialog->showAsync();
     QVERIFY(dialog->isOpen());
     QCOMPARE(dialogText->isVisible(), !text.isEmpty());

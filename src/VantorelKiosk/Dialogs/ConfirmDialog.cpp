@@ -4,8 +4,7 @@ namespace VantorelKiosk {
 
 ConfirmDialog::ConfirmDialog(QQuickItem *parent)
     : Platform::ContentDialog(parent)
-{
-}
+{ }
 
 ConfirmDialog *ConfirmDialog::create(QObject *context, const QString &text)
 {

@@ -13,8 +13,7 @@ namespace VantorelKiosk {
 PasswordDialog::PasswordDialog(QQuickItem *parent)
     : Platform::ContentDialog(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
-{
-}
+{ }
 
 void PasswordDialog::componentComplete()
 {
