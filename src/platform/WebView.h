@@ -3,6 +3,7 @@
 #include "Uri.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
@@ -60,12 +61,14 @@ class WebView : public QQuickItem
     QML_NAMED_ELEMENT(KioskWebView)
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 public:
     explicit WebView(QQuickItem *parent = nullptr);
     ~WebView() override;
 
     [[nodiscard]] QUrl source() const;
     [[nodiscard]] bool canGoBack() const;
+    [[nodiscard]] bool isLoading() const;
 
     Q_INVOKABLE void navigate(const QUrl &url);
     Q_INVOKABLE void goBack();
@@ -83,12 +86,34 @@ Q_SIGNALS:
     void gotFocus();
     void sourceChanged();
     void canGoBackChanged();
+    void loadingChanged();
+    // A load of the top-level page ended; `succeeded` is false for a failed or stopped load.
+    void loadFinished(const QUrl &url, bool succeeded);
+    void scriptCompleted(int ticket);
+
+public:
+    // Called by the engine view's markup while its signals are emitted.
+    Q_INVOKABLE void handleNavigationRequest(QObject *request);
+    Q_INVOKABLE void handleNewWindowRequest(QObject *request);
+    Q_INVOKABLE void handleDownloadRequest(QObject *download);
+    Q_INVOKABLE void handleLoadingChanged(const QVariant &loadingInfo);
+    Q_INVOKABLE void scriptFinished(int ticket, const QVariant &result);
 
 protected:
     void componentComplete() override;
 
 private:
+    void createEngineView();
+    // Raises navigationStarting; true when no handler refused the address.
+    bool raiseNavigationStarting(const QUrl &url);
+    Q_SLOT void handleUrlChanged();
+
     QPointer<QQuickItem> m_view;
+    QHash<int, QVariant> m_scriptResults;
+    QUrl m_accepted;
+    QUrl m_lastShown;
+    int m_nextTicket = 0;
+    bool m_closing = false;
 };
 
 } // namespace Platform

@@ -1,0 +1,253 @@
+#include "BrowserTestMain.h"
+#include "BrowserTestSupport.h"
+#include "TestHttpServer.h"
+
+#include "platform/WebView.h"
+
+#include <QSignalSpy>
+
+using namespace KioskTest;
+using Platform::WebView;
+
+// The platform's web view on a real engine: which navigations it reports, that a refused one does
+// not happen, new windows, scripts, history and focus. The kiosk's own rule is tested with its page;
+// here the test's rule refuses the host "blocked.test" and every "about:" address.
+class tst_WebView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void refusedNavigationLoadsNothing_data();
+    void refusedNavigationLoadsNothing();
+    void blankPagesAreAskedFor();
+    void framesAreThePagesOwnContent();
+    void newWindowRequestsAreReported_data();
+    void newWindowRequestsAreReported();
+    void scriptResult();
+    void goBackIsANavigation();
+    void gotFocus();
+    void downloadsDoNotStart();
+
+private:
+    bool loadStart(const QByteArray &body = {});
+
+    std::unique_ptr<QuickHarness> m_harness;
+    std::unique_ptr<TestHttpServer> m_server;
+    QPointer<WebView> m_view;
+    QList<QUrl> m_started;
+    QList<QUrl> m_newWindows;
+};
+
+void tst_WebView::initTestCase()
+{
+    m_harness = std::make_unique<QuickHarness>();
+    m_server = std::make_unique<TestHttpServer>();
+    m_server->page("/target", "target");
+    m_server->page("/second", "second");
+    m_server->page("/frame", "frame");
+    for (const QString &host : { QStringLiteral("other.test"), QStringLiteral("blocked.test") })
+        m_server->redirect("/redirect-" + host.toUtf8(), m_server->url(host, QStringLiteral("/target")));
+}
+
+void tst_WebView::init()
+{
+    m_started.clear();
+    m_newWindows.clear();
+    m_server->clearRequests();
+    m_view = qobject_cast<WebView *>(m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 600 }"));
+    QVERIFY(m_view);
+    QVERIFY(m_view->engineView());
+    connect(m_view, &WebView::navigationStarting, this, [this](WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
+        m_started.append(args->url());
+        args->cancel = args->url().host() == QLatin1String("blocked.test") || args->url().scheme() == QLatin1String("about");
+    });
+    connect(m_view, &WebView::newWindowRequested, this, [this](WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args) {
+        m_newWindows.append(args->url());
+        sender->navigate(args->url());
+        args->handled = true;
+    });
+}
+
+void tst_WebView::cleanup()
+{
+    delete m_view.data();
+}
+
+void tst_WebView::cleanupTestCase()
+{
+    m_harness.reset();
+}
+
+// Shows a page on the allowed host with `body` and waits for it.
+bool tst_WebView::loadStart(const QByteArray &body)
+{
+    m_server->page("/start", "start", body);
+    m_view->navigate(QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/start"))));
+    return waitForTitle(m_view, QStringLiteral("start"));
+}
+
+void tst_WebView::refusedNavigationLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("host");
+
+    const QString blocked = QStringLiteral("blocked.test");
+    const QString allowed = QStringLiteral("other.test");
+    for (const QString &host : { allowed, blocked }) {
+        const QByteArray target = m_server->url(host, QStringLiteral("/target")).toUtf8();
+        const QByteArray tag = host == blocked ? " refused" : " allowed";
+        QTest::newRow("typed" + tag) << QByteArray() << QString() << host;
+        QTest::newRow("script" + tag) << QByteArray() << QStringLiteral("location.href = '%1'").arg(QString::fromUtf8(target)) << host;
+        QTest::newRow("link" + tag) << "<a id='go' href='" + target + "'>go</a>"
+                                    << QStringLiteral("document.getElementById('go').click()") << host;
+        QTest::newRow("form" + tag) << "<form method='post' action='" + target + "'><input name='q' value='x'></form>"
+                                    << QStringLiteral("document.forms[0].submit()") << host;
+        QTest::newRow("redirect" + tag) << QByteArray() << QStringLiteral("location.href = '/redirect-%1'").arg(host) << host;
+        QTest::newRow("meta refresh" + tag) << "<meta http-equiv='refresh' content='0; url=" + target + "'>" << QString() << host;
+    }
+}
+
+void tst_WebView::refusedNavigationLoadsNothing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, script);
+    QFETCH(QString, host);
+    const bool refused = host == QLatin1String("blocked.test");
+    const QUrl target(m_server->url(host, QStringLiteral("/target")));
+
+    if (body.contains("refresh")) {
+        // A refresh fires as soon as the page is parsed; the page itself is never shown for long.
+        m_server->page("/start", "start", body);
+        m_view->navigate(QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/start"))));
+    } else if (script.isEmpty()) {
+        m_view->navigate(target);
+    } else {
+        QVERIFY(loadStart(body));
+        runScript(m_view, script);
+    }
+
+    QVERIFY(waitUntil([&] { return m_started.contains(target); }));
+    if (refused) {
+        settle();
+        QVERIFY(!m_server->wasRequested("blocked.test"));
+        QVERIFY(pageTitle(m_view) != QLatin1String("target"));
+    } else {
+        QVERIFY(waitForTitle(m_view, QStringLiteral("target")));
+        QCOMPARE(m_view->source(), target);
+    }
+}
+
+// The engine shows "about:blank" without asking its navigation hook; the view asks all the same.
+void tst_WebView::blankPagesAreAskedFor()
+{
+    QVERIFY(loadStart("<a id='go' href='about:blank'>go</a>"));
+    runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
+    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(QStringLiteral("about:blank"))); }));
+    QVERIFY(waitForTitle(m_view, QStringLiteral("start")));
+
+    m_started.clear();
+    m_view->navigate(QUrl(QStringLiteral("about:blank")));
+    QCOMPARE(m_started, QList<QUrl> { QUrl(QStringLiteral("about:blank")) });
+    settle();
+    QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+}
+
+void tst_WebView::framesAreThePagesOwnContent()
+{
+    const QByteArray frame = m_server->url(QStringLiteral("blocked.test"), QStringLiteral("/frame")).toUtf8();
+    QVERIFY(loadStart("<iframe src='" + frame + "'></iframe>"));
+    QVERIFY(waitUntil([&] { return m_server->wasRequested("blocked.test", "/frame"); }));
+    QCOMPARE(m_started.size(), 1);
+}
+
+void tst_WebView::newWindowRequestsAreReported_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("host");
+    for (const QString &host : { QStringLiteral("other.test"), QStringLiteral("blocked.test") }) {
+        const QByteArray target = m_server->url(host, QStringLiteral("/target")).toUtf8();
+        const QByteArray tag = host == QLatin1String("blocked.test") ? " refused" : " allowed";
+        QTest::newRow("window.open" + tag) << QByteArray() << QStringLiteral("window.open('%1')").arg(QString::fromUtf8(target)) << host;
+        QTest::newRow("target=_blank" + tag) << "<a id='go' target='_blank' href='" + target + "'>go</a>"
+                                             << QStringLiteral("document.getElementById('go').click()") << host;
+    }
+}
+
+void tst_WebView::newWindowRequestsAreReported()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, script);
+    QFETCH(QString, host);
+    const QUrl target(m_server->url(host, QStringLiteral("/target")));
+    QVERIFY(loadStart(body));
+    runScript(m_view, script);
+    QVERIFY(waitUntil([&] { return m_newWindows.contains(target); }));
+    // The handler's own navigation is reported like any other.
+    QVERIFY(waitUntil([&] { return m_started.contains(target); }));
+    if (host == QLatin1String("blocked.test")) {
+        settle();
+        QVERIFY(!m_server->wasRequested("blocked.test"));
+        QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+    } else {
+        QVERIFY(waitForTitle(m_view, QStringLiteral("target")));
+    }
+    QCOMPARE(m_newWindows.size(), 1);
+}
+
+void tst_WebView::scriptResult()
+{
+    QVERIFY(loadStart("<p id='p'>text</p>"));
+    QCOMPARE(runScript(m_view, QStringLiteral("6 * 7")).toInt(), 42);
+    QCOMPARE(runScript(m_view, QStringLiteral("document.getElementById('p').textContent")).toString(), QStringLiteral("text"));
+}
+
+void tst_WebView::goBackIsANavigation()
+{
+    QVERIFY(loadStart());
+    m_view->navigate(QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/second"))));
+    QVERIFY(waitForTitle(m_view, QStringLiteral("second")));
+    QVERIFY(waitUntil([&] { return m_view->canGoBack(); }));
+    m_started.clear();
+    m_view->goBack();
+    QVERIFY(waitForTitle(m_view, QStringLiteral("start")));
+    QCOMPARE(m_started, QList<QUrl> { QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/start"))) });
+}
+
+void tst_WebView::gotFocus()
+{
+    QVERIFY(loadStart());
+    QSignalSpy focused(m_view.data(), &WebView::gotFocus);
+    m_view->focusView();
+    QVERIFY(waitUntil([&] { return !focused.isEmpty(); }));
+    QVERIFY(m_view->engineView()->hasActiveFocus());
+}
+
+void tst_WebView::downloadsDoNotStart()
+{
+    TestHttpServer::Response file;
+    file.contentType = "application/octet-stream";
+    file.body = QByteArray(2048, 'x');
+    file.headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"file.bin\"")));
+    m_server->route("/file.bin", file);
+    QTemporaryDir downloads;
+    QObject *profile = m_view->engineView()->property("profile").value<QObject *>();
+    QVERIFY(profile);
+    profile->setProperty("downloadPath", downloads.path());
+
+    QVERIFY(loadStart("<a id='go' href='/file.bin'>file</a>"));
+    runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
+    QVERIFY(waitUntil([&] { return m_server->wasRequested("allowed.test", "/file.bin"); }));
+    settle(800);
+    QVERIFY(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+}
+
+KIOSK_BROWSER_TEST_MAIN(tst_WebView)
+#include "tst_WebView.moc"
