@@ -134,15 +134,18 @@ void MainPage::configButton_Click()
 
 QCoro::Task<> MainPage::openPasswordDialog()
 {
-    QPointer<MainPage> self = this;
     if (passDialog)
         passDialog->deleteLater();
-    passDialog = Platform::ContentDialog::create<PasswordDialog>(this);
-    if (!passDialog)
+    QPointer<Platform::ContentDialog> dialog = Platform::ContentDialog::create<PasswordDialog>(this);
+    passDialog = dialog;
+    if (!dialog)
         co_return;
-    connect(passDialog, &Platform::ContentDialog::primaryButtonClick, this, &MainPage::PassDialog_PrimaryButtonClick);
-    co_await passDialog->showAsync();
-    Q_UNUSED(self);
+    connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &MainPage::PassDialog_PrimaryButtonClick);
+    auto shown = dialog->showAsync();
+    co_await std::move(shown);
+    // The shell lives as long as the app: a closed dialog goes at once, with its keyboard's input loop.
+    if (dialog)
+        dialog->deleteLater();
 }
 
 void MainPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
