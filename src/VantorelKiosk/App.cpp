@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 
 #include <ctime>
+#include <utility>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "kiosk.startup")
@@ -85,9 +86,14 @@ void App::logFirstFrame()
     QQuickWindow *window = Platform::Window::current().quickWindow();
     if (!window)
         return;
+    // frameSwapped comes from the render thread; several frames may be queued before the first one
+    // is handled here, so the line is written once by a flag rather than by the disconnection.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection] {
+    auto logged = std::make_shared<bool>(false);
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, logged] {
         disconnect(*connection);
+        if (std::exchange(*logged, true))
+            return;
         qCInfo(lcStartup).noquote() << "first page shown after" << millisecondsSinceProcessStart() << "ms";
     });
 }
