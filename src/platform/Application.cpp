@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 namespace Platform {
@@ -79,8 +80,13 @@ void Window::activate()
         return;
     const bool fullScreen = !ApplicationView::forceWindowed()
         && ApplicationView::preferredLaunchWindowingMode() == ApplicationViewWindowingMode::FullScreen;
-    if (fullScreen)
+    if (fullScreen) {
+        // Without a window manager (a bare X server on a kiosk) the full-screen state is not applied
+        // by anyone, so the window also takes the whole screen's geometry itself.
+        if (QScreen *screen = m_window->screen())
+            m_window->setGeometry(screen->geometry());
         m_window->showFullScreen();
+    }
     else
         m_window->show();
     // The offscreen platform (tests, benchmarks) has no window stack to raise the window in.
