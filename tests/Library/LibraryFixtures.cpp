@@ -1,10 +1,13 @@
 #include "LibraryFixtures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QQuickItem>
 
 using namespace VantorelKiosk::DataModel;
 
@@ -77,6 +80,55 @@ std::shared_ptr<KioskCategory> category(const QString &name, std::initializer_li
     for (const KioskContentPtr &child : children)
         record->Children->append(child);
     return record;
+}
+
+namespace {
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "kiosk.library")
+        g_lines.append(message);
+    else if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+void startCollectingLines()
+{
+    g_lines.clear();
+    g_previous = qInstallMessageHandler(collect);
+}
+
+void stopCollectingLines()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+QStringList &collectedLines()
+{
+    return g_lines;
+}
+
+bool settle(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(itemsNamed(child, name));
+    }
+    return found;
 }
 
 } // namespace LibraryFixtures

@@ -7,7 +7,13 @@
 #include <QSize>
 #include <QString>
 
+#include <QList>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
+
+class QQuickItem;
 
 // Real content files written by the tests into their temporary data folder.
 namespace LibraryFixtures {
@@ -25,5 +31,16 @@ std::shared_ptr<VantorelKiosk::DataModel::PdfContent> pdf(
 std::shared_ptr<VantorelKiosk::DataModel::Site> site(const QString &address, const QString &title);
 std::shared_ptr<VantorelKiosk::DataModel::KioskCategory> category(
     const QString &name, std::initializer_list<VantorelKiosk::DataModel::KioskContentPtr> children);
+
+// Lines written under the "kiosk.library" logging category while collecting; other lines pass on.
+void startCollectingLines();
+void stopCollectingLines();
+QStringList &collectedLines();
+
+// Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
+bool settle(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Items of the visual tree below `root` named `name` (items made by loaders are not object children).
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name);
 
 } // namespace LibraryFixtures

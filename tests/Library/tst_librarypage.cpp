@@ -30,38 +30,6 @@ using namespace VantorelKiosk::DataModel;
 using namespace LibraryFixtures;
 
 namespace {
-// Console lines of the library, collected while a test runs.
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && QByteArray(context.category) == "kiosk.library")
-        g_lines.append(message);
-    else if (g_previous)
-        g_previous(type, context, message);
-}
-
-bool settle(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-// Items of the visual tree named `name` (items made by loaders are not object children of the page).
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
 
 // A finger's tap on the middle of an item, once the layout has placed it.
 void tap(QQuickWindow *window, QQuickItem *item)
@@ -137,12 +105,12 @@ class LibraryPageTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { g_previous = qInstallMessageHandler(collect); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { startCollectingLines(); }
+    void cleanupTestCase() { stopCollectingLines(); }
 
     void init()
     {
-        g_lines.clear();
+        collectedLines().clear();
         data = std::make_unique<KioskTest::DataFolder>();
         harness = std::make_unique<KioskTest::QuickHarness>();
         frame = qobject_cast<Platform::Frame *>(harness->create(
@@ -476,7 +444,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(settle([&] { return library->headerLogoSource().isEmpty(); }));
         }
-        QVERIFY(settle([&] { return g_lines.size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
+        QVERIFY(settle([&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
     }
 };
 

@@ -25,36 +25,6 @@ using namespace VantorelKiosk::DataModel;
 using namespace LibraryFixtures;
 
 namespace {
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && QByteArray(context.category) == "kiosk.library")
-        g_lines.append(message);
-    else if (g_previous)
-        g_previous(type, context, message);
-}
-
-bool settle(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
 
 // A finger's swipe across the middle of an item; negative `dx` moves to the next item.
 void swipe(QQuickWindow *window, QQuickItem *item, int dx)
@@ -108,12 +78,12 @@ class ViewersTest : public QObject
     template<class T> T *shown() const { return qobject_cast<T *>(inner()->content()); }
 
 private Q_SLOTS:
-    void initTestCase() { g_previous = qInstallMessageHandler(collect); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void initTestCase() { startCollectingLines(); }
+    void cleanupTestCase() { stopCollectingLines(); }
 
     void init()
     {
-        g_lines.clear();
+        collectedLines().clear();
         data = std::make_unique<KioskTest::DataFolder>();
         harness = std::make_unique<KioskTest::QuickHarness>();
         auto *frame = qobject_cast<Platform::Frame *>(harness->create(
@@ -455,7 +425,7 @@ private Q_SLOTS:
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         QCOMPARE(viewer->pdfDocument()->pageCount(), 3);
         QCOMPARE(viewer->pdfFlipViewPrint->isVisible(), secondAllows);
-        QVERIFY(g_lines.isEmpty());
+        QVERIFY(collectedLines().isEmpty());
     }
 
     void pdfLoadFailures_data()
@@ -488,8 +458,8 @@ private Q_SLOTS:
         auto *viewer = shown<FullScreenPdf>();
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         QVERIFY(!viewer->pdfDocument());
-        QCOMPARE(g_lines.size(), 1);
-        QVERIFY(!g_lines.first().contains(QLatin1Char('\n')));
+        QCOMPARE(collectedLines().size(), 1);
+        QVERIFY(!collectedLines().first().contains(QLatin1Char('\n')));
     }
 
     void folderPath_data()
