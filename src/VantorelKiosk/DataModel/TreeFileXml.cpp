@@ -153,34 +153,31 @@ QString readValueText(Reader &reader, const char *typeName)
     return text;
 }
 
-bool readBoolean(Reader &reader)
+// A value member's text read with `parse`; a conversion error ends the read at this position.
+template<class Parse>
+auto readValue(Reader &reader, const char *typeName, Parse parse)
 {
-    const QString text = readValueText(reader, "System.Boolean");
+    const QString text = readValueText(reader, typeName);
     try {
-        return parseBoolean(text);
+        return parse(text);
     } catch (const FormatException &error) {
         reader.fail(error.message());
     }
+}
+
+bool readBoolean(Reader &reader)
+{
+    return readValue(reader, "System.Boolean", parseBoolean);
 }
 
 double readDouble(Reader &reader)
 {
-    const QString text = readValueText(reader, "System.Double");
-    try {
-        return parseDouble(text);
-    } catch (const FormatException &error) {
-        reader.fail(error.message());
-    }
+    return readValue(reader, "System.Double", parseDouble);
 }
 
 quint8 readByte(Reader &reader)
 {
-    const QString text = readValueText(reader, "System.Byte");
-    try {
-        return parseByte(text);
-    } catch (const FormatException &error) {
-        reader.fail(error.message());
-    }
+    return readValue(reader, "System.Byte", parseByte);
 }
 
 Platform::Uri readAddress(Reader &reader)
