@@ -4,7 +4,6 @@
 #include "platform/InputInjector.h"
 #include "platform/WebView.h"
 
-#include <QCoroTimer>
 #include <QMutexLocker>
 
 #include <atomic>
@@ -143,7 +142,7 @@ QCoro::Task<> typeIntoWebView(
     QCoro::Task<> focused = focusWebView(view);
     co_await focused;
     if (character == LineFeed || character == Backspace) {
-        co_await QCoro::sleepFor(25ms);
+        co_await Platform::delay(25ms);
         Platform::InjectedInputKeyboardInfo record;
         record.VirtualKey = character == LineFeed ? 13 : 8;
         bool delivered = false;
@@ -157,14 +156,14 @@ QCoro::Task<> typeIntoWebView(
         co_await injected;
         if (!delivered)
             throw DeliveryFailure("the web view is gone");
-        co_await QCoro::sleepFor(25ms);
+        co_await Platform::delay(25ms);
         co_return;
     }
     Platform::InjectedInputKeyboardInfo record;
     record.ScanCode = character.unicode();
     record.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
     injector.InjectKeyboardInput({ record });
-    co_await QCoro::sleepFor(25ms);
+    co_await Platform::delay(25ms);
 }
 
 // Delivers one batch; it touches only the control, never the service, which may go meanwhile.
@@ -247,7 +246,7 @@ QCoro::Task<> InternalInputService::Run()
 
     std::unique_ptr<Platform::InputInjector> injector;
     while (!injector) {
-        co_await QCoro::sleepFor(500ms);
+        co_await Platform::delay(500ms);
         if (!self)
             co_return;
         try {
@@ -258,12 +257,12 @@ QCoro::Task<> InternalInputService::Run()
     }
 
     for (;;) {
-        co_await QCoro::sleepFor(0ms);
+        co_await Platform::delay(0ms);
         if (!self)
             co_return;
         std::optional<Batch> batch = self->takeBatch();
         if (!batch) {
-            co_await QCoro::sleepFor(100ms);
+            co_await Platform::delay(100ms);
             if (!self)
                 co_return;
             continue;

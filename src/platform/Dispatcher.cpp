@@ -1,7 +1,7 @@
 #include "Dispatcher.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include <QTimer>
 
 namespace Platform {
 
@@ -10,19 +10,31 @@ void Dispatcher::runAsync(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
+namespace {
+// Queues `work` behind the events waiting now and resumes the awaiting coroutine after it has run.
+struct QueuedWorkAwaiter {
+    std::function<void()> work;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> coroutine)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [work = std::move(work), coroutine] {
+                work();
+                // One more turn of the loop, so what the work posted (focus changes) is handled first.
+                QTimer::singleShot(0, QCoreApplication::instance(), [coroutine] { coroutine.resume(); });
+            },
+            Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept { }
+};
+} // namespace
+
 QCoro::Task<> Dispatcher::runAndWaitAsync(std::function<void()> work)
 {
-    QTimer done;
-    done.setSingleShot(true);
-    done.setInterval(0);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [work = std::move(work), &done] {
-            work();
-            done.start();
-        },
-        Qt::QueuedConnection);
-    co_await qCoro(&done, &QTimer::timeout);
+    // A named awaiter: g++ 12 destroys temporaries of a co_await expression twice.
+    QueuedWorkAwaiter awaiter { std::move(work) };
+    co_await awaiter;
 }
 
 DispatcherTimer::DispatcherTimer(QObject *parent)

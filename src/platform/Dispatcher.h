@@ -2,12 +2,33 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+#include <coroutine>
 #include <functional>
 
 namespace Platform {
+
+// Awaited to resume the coroutine on the UI thread after `duration`. Unlike awaiting a QTimer's
+// timeout it hands no private-signal tag through a queued call, which Qt passes as a null reference.
+// It holds only a duration, so it may stand as a temporary in a co_await expression.
+struct DelayAwaiter {
+    std::chrono::milliseconds duration;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> coroutine) const
+    {
+        QTimer::singleShot(duration, QCoreApplication::instance(), [coroutine] { coroutine.resume(); });
+    }
+    void await_resume() const noexcept { }
+};
+
+inline DelayAwaiter delay(std::chrono::milliseconds duration)
+{
+    return DelayAwaiter { duration };
+}
 
 // The UI thread's queue: runs work after the current event has been handled.
 class Dispatcher

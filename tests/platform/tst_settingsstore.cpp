@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         return runWriter(QString::fromLocal8Bit(argv[2]));
     }
     KioskTest::prepareTestProcess();
-    QGuiApplication app(argc, argv);
+    KioskTest::TestApplication app(argc, argv);
     TestSettingsStore test;
     return QTest::qExec(&test, argc, argv);
 }

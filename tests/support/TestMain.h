@@ -9,7 +9,7 @@
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         KioskTest::prepareTestProcess();                                                                               \
-        QGuiApplication app(argc, argv);                                                                               \
+        KioskTest::TestApplication app(argc, argv);                                                                    \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

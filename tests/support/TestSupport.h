@@ -19,7 +19,20 @@
 #include <optional>
 #include <stdexcept>
 
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
+
 namespace KioskTest {
+
+// QtTest's input helpers take qApp as a QApplication when the widgets module is linked (printing
+// brings it in), so the tests then run a QApplication.
+#ifdef QT_WIDGETS_LIB
+using TestApplication = QApplication;
+#else
+using TestApplication = QGuiApplication;
+#endif
+
 
 // A fresh data folder for one test: settings store and local folder start empty.
 class DataFolder
