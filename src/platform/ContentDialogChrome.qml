@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 
 // The look shared by every dialog: the page behind is dimmed and takes no touches, the dialog's card
 // sits in the middle with its title, its content and its buttons.
