@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -28,11 +29,13 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
 
 struct Usage {
+    qint64 objects = 0;
     qint64 rssKiB = 0;
     int threads = 0;
     int helpers = 0;
@@ -51,28 +54,40 @@ qint64 statusField(const QString &path, const QByteArray &name)
     return -1;
 }
 
+QObject *g_root = nullptr;
+
 Usage usage()
 {
+    // Memory freed by the program but still held by the allocator is not the program's.
+    malloc_trim(0);
     Usage result;
+    // Objects left under the frame: pages, views, timers and dialogs that were not released.
+    result.objects = g_root ? g_root->findChildren<QObject *>().size() : 0;
     result.rssKiB = statusField(QStringLiteral("/proc/self/status"), "VmRSS");
     result.threads = int(statusField(QStringLiteral("/proc/self/status"), "Threads"));
-    const QString self = QString::number(getpid());
+    // The engine's helpers are children and grandchildren (renderers are forked by a zygote).
+    QHash<qint64, qint64> parents;
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid.toInt() <= 0)
-            continue;
-        const QString status = QStringLiteral("/proc/%1/status").arg(pid);
-        if (QString::number(statusField(status, "PPid")) != self)
+        if (pid.toInt() > 0)
+            parents.insert(pid.toInt(), statusField(QStringLiteral("/proc/%1/status").arg(pid), "PPid"));
+    }
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        qint64 ancestor = it.value();
+        while (ancestor > 1 && ancestor != getpid())
+            ancestor = parents.value(ancestor, 0);
+        if (ancestor != getpid())
             continue;
         ++result.helpers;
-        result.helpersRssKiB += qMax<qint64>(0, statusField(status, "VmRSS"));
+        result.helpersRssKiB += qMax<qint64>(0, statusField(QStringLiteral("/proc/%1/status").arg(it.key()), "VmRSS"));
     }
     return result;
 }
 
 void print(const char *when, int round, const Usage &u)
 {
-    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads; %d helper processes, %7lld KiB\n", when, round,
-                static_cast<long long>(u.rssKiB), u.threads, u.helpers, static_cast<long long>(u.helpersRssKiB));
+    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads, %4lld objects; %d helper processes, %7lld KiB\n", when,
+                round, static_cast<long long>(u.rssKiB), u.threads, static_cast<long long>(u.objects), u.helpers,
+                static_cast<long long>(u.helpersRssKiB));
     std::fflush(stdout);
 }
 
@@ -131,6 +146,7 @@ int main(int argc, char **argv)
     frameComponent.setData("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }", QUrl(QStringLiteral("qrc:/bench/Frame.qml")));
     std::unique_ptr<Platform::Frame> frame(qobject_cast<Platform::Frame *>(frameComponent.create()));
     frame->setParentItem(window->contentItem());
+    g_root = frame.get();
 
     QElapsedTimer clock;
     clock.start();
@@ -159,8 +175,9 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Usage last = usage();
     print("end", rounds, last);
-    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, helper processes %+d (%+lld KiB)\n", rounds,
-                clock.elapsed() / 1000.0, static_cast<long long>(last.rssKiB - first.rssKiB), last.threads - first.threads,
+    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, objects %+lld, helper processes %+d (%+lld KiB)\n",
+                rounds, clock.elapsed() / 1000.0, static_cast<long long>(last.rssKiB - first.rssKiB),
+                last.threads - first.threads, static_cast<long long>(last.objects - first.objects),
                 last.helpers - first.helpers, static_cast<long long>(last.helpersRssKiB - first.helpersRssKiB));
     frame.reset();
     Platform::Window::current().attach(nullptr, nullptr);
