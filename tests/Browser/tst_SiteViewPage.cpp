@@ -68,6 +68,7 @@ private Q_SLOTS:
     void whitelistHolds_data();
     void whitelistHolds();
     void blockedNavigationResetsIdleCount();
+    void repeatedMessageShownOnce();
     void idleReturnCountedInTicks_data();
     void idleReturnCountedInTicks();
     void backWithEmptyHistoryDoesNothing();
@@ -234,6 +235,28 @@ void tst_SiteViewPage::blockedNavigationResetsIdleCount()
     page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
     QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
     QCOMPARE(page->idleTimeSpan, 0);
+}
+
+// A page that keeps asking for a blocked address, or an error found when the page is built and
+// again when it is shown, leaves one dialog to close, not a queue of them.
+void tst_SiteViewPage::repeatedMessageShownOnce()
+{
+    storeLists();
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("x"));
+    // No load has built the address lists, so nothing is allowed, not even the start address.
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(url(QStringLiteral("site.test")))); }));
+    for (int i = 0; i < 3; ++i) {
+        page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
+        QVERIFY(waitUntil([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
+    }
+    QStringList shown;
+    while (SiteViewAlert *alert = openAlert()) {
+        shown.append(alert->title());
+        alert->clickCloseButton();
+        settle(100);
+    }
+    QCOMPARE(shown, (QStringList { QStringLiteral("Erreur"), QStringLiteral("Navigation bloquée") }));
 }
 
 void tst_SiteViewPage::idleReturnCountedInTicks_data()

@@ -45,17 +45,21 @@ std::optional<quint64> parseIpv4Number(QString part)
     }
     if (part.isEmpty())
         return 0;
+    // Saturates: a value this large is refused whatever the notation, and cannot overflow.
+    constexpr quint64 tooLarge = quint64(1) << 40;
     quint64 value = 0;
     for (const QChar c : std::as_const(part)) {
-        const int digit = c.isDigit() ? c.digitValue()
-                          : (base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
-                              ? c.toLower().unicode() - 'a' + 10
-                              : -1;
-        if (digit < 0 || digit >= base || !(c.unicode() < 0x80))
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            digit = u - 'A' + 10;
+        if (digit < 0 || digit >= base)
             return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xffffffffull * 256) // already too large for any notation; stop before overflow
-            value = 0xffffffffull * 256;
+        value = qMin(value * base + digit, tooLarge);
     }
     return value;
 }
