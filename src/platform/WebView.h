@@ -26,7 +26,11 @@ public:
     {
     }
     [[nodiscard]] QUrl url() const { return m_url; }
-    [[nodiscard]] Uri uri() const { return Uri::fromQUrl(m_url); }
+    // The address as the address type; null when the type cannot hold what the engine reported.
+    [[nodiscard]] Uri uri() const
+    {
+        return Uri::tryCreate(m_url.toString(QUrl::FullyEncoded), UriKind::Absolute).value_or(Uri());
+    }
     bool cancel = false;
 
 private:
@@ -47,7 +51,11 @@ public:
     {
     }
     [[nodiscard]] QUrl url() const { return m_url; }
-    [[nodiscard]] Uri uri() const { return Uri::fromQUrl(m_url); }
+    // The address as the address type; null when the type cannot hold what the engine reported.
+    [[nodiscard]] Uri uri() const
+    {
+        return Uri::tryCreate(m_url.toString(QUrl::FullyEncoded), UriKind::Absolute).value_or(Uri());
+    }
     bool handled = false;
 
 private:
