@@ -129,6 +129,8 @@ void tst_SiteViewPage::cleanupTestCase()
 
 void tst_SiteViewPage::storeLists()
 {
+    // Long enough that no idle return comes in the middle of a test that does not ask for one.
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("300"));
     m_data->settings().insert(SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test")) } }));
     m_data->settings().insert(SettingsKeys::WhiteList,
                               siteListText({ { QStringLiteral("https://white.test/") },
@@ -274,7 +276,9 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
     QFETCH(QString, timeout);
     QFETCH(int, ticksPerReturn);
     storeLists();
-    if (!timeout.isEmpty())
+    if (timeout.isEmpty())
+        m_data->settings().remove(SettingsKeys::Timeout);
+    else
         m_data->settings().insert(SettingsKeys::Timeout, timeout);
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
@@ -314,6 +318,7 @@ void tst_SiteViewPage::backWithEmptyHistoryDoesNothing()
 
 void tst_SiteViewPage::keyboardButtonGlyphs()
 {
+    storeLists();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(page);
     auto *expander = page->element<QQuickItem>(QStringLiteral("kbExpander"));
