@@ -9,7 +9,12 @@ namespace OrvoKeyboard {
 namespace KeyboardLayoutsEnum {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(KeyboardLayouts)
-enum KeyboardLayouts { English = 0, German = 1, French = 2 };
+enum KeyboardLayouts
+{
+    English = 0,
+    German = 1,
+    French = 2
+};
 Q_ENUM_NS(KeyboardLayouts)
 } // namespace KeyboardLayoutsEnum
 

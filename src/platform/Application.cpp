@@ -83,8 +83,11 @@ void Window::activate()
         m_window->showFullScreen();
     else
         m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+    // The offscreen platform (tests, benchmarks) has no window stack to raise the window in.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        m_window->raise();
+        m_window->requestActivate();
+    }
     Q_EMIT activated();
 }
 

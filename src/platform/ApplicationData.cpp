@@ -64,7 +64,8 @@ QCoro::Task<> ApplicationData::clearAsync()
 {
     m_settings->clear();
     const QString folder = localFolder().path();
-    co_await QtConcurrent::run([folder] {
+    // The future is a named local: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<void> clearing = QtConcurrent::run([folder] {
         QDir dir(folder);
         const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo &entry : entries) {
@@ -74,6 +75,7 @@ QCoro::Task<> ApplicationData::clearAsync()
                 QFile::remove(entry.absoluteFilePath());
         }
     });
+    co_await clearing;
 }
 
 } // namespace Platform

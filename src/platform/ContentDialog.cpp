@@ -56,13 +56,20 @@ ContentDialog *ContentDialog::create(const QMetaObject *type, QObject *context, 
     }
     QQmlComponent component(engine, QUrl(QString::fromUtf8(type->classInfo(markupIndex).value())));
     QQmlContext *parentContext = qmlContext(context) ? qmlContext(context) : engine->rootContext();
-    QObject *object = component.createWithInitialProperties(properties, parentContext);
+    // beginCreate/completeCreate rather than createWithInitialProperties: the dialog builds its chrome
+    // while it completes, and Qt does not allow that nested inside createWithInitialProperties.
+    QObject *object = component.beginCreate(parentContext);
     auto *dialog = qobject_cast<ContentDialog *>(object);
     if (!dialog || !object->metaObject()->inherits(type)) {
         qCWarning(lcDialog).noquote() << "cannot build" << type->className() << "-" << component.errorString();
+        if (object)
+            component.completeCreate();
         delete object;
         return nullptr;
     }
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        dialog->setProperty(it.key().toUtf8().constData(), it.value());
+    component.completeCreate();
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(context);
     if (auto *item = qobject_cast<QQuickItem *>(context))
@@ -79,8 +86,14 @@ void ContentDialog::componentComplete()
     if (!engine)
         return;
     QQmlComponent chrome(engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/ContentDialogChrome.qml")));
-    QObject *object = chrome.createWithInitialProperties({ { QStringLiteral("dialog"), QVariant::fromValue(this) } },
-                                                         qmlContext(this));
+    if (!chrome.isReady()) {
+        qCWarning(lcDialog).noquote() << "dialog chrome:" << chrome.errorString();
+        return;
+    }
+    QObject *object = chrome.beginCreate(qmlContext(this));
+    if (object)
+        object->setProperty("dialog", QVariant::fromValue(this));
+    chrome.completeCreate();
     m_chrome = qobject_cast<QQuickItem *>(object);
     if (!m_chrome) {
         qCWarning(lcDialog).noquote() << "dialog chrome:" << chrome.errorString();
@@ -124,15 +137,17 @@ void ContentDialog::attachToWindow()
 QCoro::Task<ContentDialogResult> ContentDialog::showAsync()
 {
     QPointer<ContentDialog> self = this;
+    std::shared_ptr<DialogCloseNotifier> notifier = m_notifier;
     while (shownDialog() && shownDialog() != this) {
+        std::shared_ptr<DialogCloseNotifier> other = shownDialog()->m_notifier;
         waitingDialogs().append(self);
-        co_await qCoro(shownDialog().data(), &ContentDialog::closed);
+        co_await qCoro(other.get(), &DialogCloseNotifier::closed);
         if (!self)
             co_return ContentDialogResult::None;
+        waitingDialogs().removeAll(self);
     }
     if (m_open)
         co_return ContentDialogResult::None;
-    waitingDialogs().removeAll(self);
     shownDialog() = this;
     attachToWindow();
     m_open = true;
@@ -140,7 +155,7 @@ QCoro::Task<ContentDialogResult> ContentDialog::showAsync()
     forceActiveFocus();
     Q_EMIT isOpenChanged();
     Q_EMIT opened();
-    const ContentDialogResult result = co_await qCoro(this, &ContentDialog::closed);
+    const auto result = co_await qCoro(notifier.get(), &DialogCloseNotifier::closed);
     co_return result;
 }
 
@@ -154,6 +169,7 @@ void ContentDialog::finish(ContentDialogResult result)
         shownDialog() = nullptr;
     Q_EMIT isOpenChanged();
     Q_EMIT closed(result);
+    Q_EMIT m_notifier->closed(result);
 }
 
 void ContentDialog::hide()

@@ -4,11 +4,16 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
+
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 namespace Platform {
 
 enum class ContentDialogResult { None, Primary, Secondary };
+}
+Q_DECLARE_METATYPE(Platform::ContentDialogResult)
+namespace Platform {
 
 // Passed to the button signals; a handler sets `cancel` to keep the dialog open.
 class ContentDialogButtonClickEventArgs : public QObject
@@ -18,6 +23,15 @@ class ContentDialogButtonClickEventArgs : public QObject
     Q_PROPERTY(bool cancel MEMBER cancel)
 public:
     bool cancel = false;
+};
+
+// Tells awaiting coroutines that a dialog closed. It is shared with them, so they are resumed even
+// when the dialog itself is destroyed while they wait.
+class DialogCloseNotifier : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void closed(Platform::ContentDialogResult result);
 };
 
 // A modal dialog over the whole window: a title, the content of its markup, and up to three buttons.
@@ -104,8 +118,7 @@ private:
     QPointer<QQuickItem> m_chrome;
     QList<QQuickItem *> m_content;
     QPointer<QQuickItem> m_host;
+    std::shared_ptr<DialogCloseNotifier> m_notifier = std::make_shared<DialogCloseNotifier>();
 };
 
 } // namespace Platform
-
-Q_DECLARE_METATYPE(Platform::ContentDialogResult)

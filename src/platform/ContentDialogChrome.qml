@@ -7,7 +7,7 @@ import KioskPlatform
 // sits in the middle with its title, its content and its buttons.
 Item {
     id: chrome
-    required property ContentDialog dialog
+    property ContentDialog dialog
     anchors.fill: parent
 
     Rectangle {

@@ -68,12 +68,14 @@ QCoro::Task<QByteArray> StorageFile::readBytesAsync() const
         QByteArray bytes;
         QString error;
     };
-    const Result result = co_await QtConcurrent::run([path] {
+    // The future is a named local: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<Result> reading = QtConcurrent::run([path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return Result { {}, file.errorString() };
         return Result { file.readAll(), {} };
     });
+    const Result result = co_await reading;
     if (!result.error.isNull())
         throw IOException(QStringLiteral("cannot read %1: %2").arg(path, result.error));
     co_return result.bytes;
@@ -96,7 +98,8 @@ QCoro::Task<StorageFile> StorageFile::copyAsync(StorageFolder destination, QStri
     }
     const QString source = m_path;
     // Copy into a temporary name and rename, so a half-copied file never stands under the real name.
-    const QString error = co_await QtConcurrent::run([source, target] {
+    // The future is a named local: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<QString> copying = QtConcurrent::run([source, target] {
         const QString partial = target + QStringLiteral(".partial");
         QFile::remove(partial);
         QFile in(source);
@@ -123,6 +126,7 @@ QCoro::Task<StorageFile> StorageFile::copyAsync(StorageFolder destination, QStri
         }
         return QString();
     });
+    const QString error = co_await copying;
     if (!error.isEmpty())
         throw IOException(QStringLiteral("cannot copy %1: %2").arg(source, error));
     co_return StorageFile(target);

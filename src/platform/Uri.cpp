@@ -91,9 +91,15 @@ bool Uri::parse(const QString &text, UriKind kind)
         if (kind == UriKind::Absolute)
             return false;
     }
-    // A relative address: anything that does not itself claim a scheme.
+    // A relative address: anything that does not itself claim a scheme, the empty text included.
     if (hasSchemePrefix(trimmed))
         return false;
+    if (text.isEmpty()) {
+        m_url = QUrl();
+        m_absolute = false;
+        m_valid = true;
+        return true;
+    }
     const QUrl relative(text, QUrl::TolerantMode);
     if (!relative.isValid())
         return false;

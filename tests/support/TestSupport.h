@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <exception>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace KioskTest {
 
@@ -52,6 +57,36 @@ private:
     QList<QPointer<QObject>> m_created;
 };
 
+namespace detail {
+template<class T>
+QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T> *result, std::exception_ptr *error, bool *done)
+{
+    try {
+        result->emplace(co_await std::move(task));
+    } catch (...) {
+        *error = std::current_exception();
+    }
+    *done = true;
+}
+inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr *error, bool *done)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        *error = std::current_exception();
+    }
+    *done = true;
+}
+inline bool spinUntil(const bool &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done;
+}
+} // namespace detail
+
 // Runs the event loop until `task` is done or `timeoutMs` has passed; returns whether it finished.
 template<class T>
 bool waitFor(QCoro::Task<T> &task, int timeoutMs = 10000)
@@ -61,6 +96,33 @@ bool waitFor(QCoro::Task<T> &task, int timeoutMs = 10000)
     while (!task.isReady() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return task.isReady();
+}
+
+// Runs the event loop until `task` completes and returns its result, rethrowing what it threw.
+// Throws std::runtime_error when it has not completed within `timeoutMs`.
+template<class T>
+T await(QCoro::Task<T> task, int timeoutMs = 20000)
+{
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    detail::capture(std::move(task), &result, &error, &done);
+    if (!detail::spinUntil(done, timeoutMs))
+        throw std::runtime_error("the awaited operation did not complete in time");
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+inline void await(QCoro::Task<> task, int timeoutMs = 20000)
+{
+    std::exception_ptr error;
+    bool done = false;
+    detail::captureVoid(std::move(task), &error, &done);
+    if (!detail::spinUntil(done, timeoutMs))
+        throw std::runtime_error("the awaited operation did not complete in time");
+    if (error)
+        std::rethrow_exception(error);
 }
 
 // Process setup shared by every test executable: what the kiosk does before its application object.

@@ -1,17 +1,119 @@
 #include "TreeFile.h"
 
+#include "TreeFileGuard.h"
+#include "TreeFileXml.h"
+
 #include "platform/Exceptions.h"
+
+#include <QFileDevice>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace VantorelKiosk::DataModel {
 
-ContentListPtr ReadTreeFile(QIODevice &)
+using namespace TreeXml;
+
+namespace {
+
+ContentListPtr readDocument(QXmlStreamReader &xml)
 {
-    throw Platform::FormatException(QStringLiteral("the tree file reader is not built yet"));
+    Reader reader(xml);
+
+    // Before the document element: an XML declaration, comments, processing instructions and
+    // whitespace. A document type declaration is refused, so no entity is ever defined or expanded.
+    for (bool inProlog = true; inProlog;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace())
+                reader.fail(QStringLiteral("Text stands before the document element."));
+            break;
+        case QXmlStreamReader::StartElement:
+            inProlog = false;
+            break;
+        case QXmlStreamReader::DTD:
+            reader.fail(QStringLiteral("The tree file may not carry a document type declaration."));
+        case QXmlStreamReader::Invalid:
+            reader.failXml();
+        default:
+            reader.fail(QStringLiteral("The tree file holds no document element."));
+        }
+    }
+
+    if (xml.name() != u"ArrayOfKioskContent" || xml.namespaceUri() != dataModelNamespace())
+        reader.fail(QStringLiteral("The document element is {%1}%2, not the category tree.")
+                        .arg(xml.namespaceUri(), xml.name()));
+    reader.enter();
+    ContentListPtr root;
+    const QStringView nil = xml.attributes().value(schemaInstanceNamespace(), QLatin1StringView("nil"));
+    if (!nil.isNull() && parseBoolean(nil)) {
+        xml.skipCurrentElement();
+        if (xml.hasError())
+            reader.failXml();
+    } else {
+        root = ReadArrayOfKioskContentFromXml(reader);
+    }
+    reader.leave();
+
+    // The rest of the stream must still be a well-formed end of the document.
+    for (;;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::EndDocument:
+            return root;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace())
+                reader.fail(QStringLiteral("Text stands after the document element."));
+            break;
+        case QXmlStreamReader::Invalid:
+            reader.failXml();
+        default:
+            reader.fail(QStringLiteral("Content stands after the document element."));
+        }
+    }
 }
 
-void WriteTreeFile(const ContentList *, QIODevice &)
+} // namespace
+
+ContentListPtr ReadTreeFile(QIODevice &stream)
 {
-    throw Platform::FormatException(QStringLiteral("the tree file writer is not built yet"));
+    TreeFileGuard guard(stream);
+    QXmlStreamReader xml(&guard);
+    try {
+        return readDocument(xml);
+    } catch (const Platform::FormatException &) {
+        // The guard ends the stream early; its reason is the real fault.
+        if (guard.refused())
+            throw Platform::FormatException(guard.refusal());
+        throw;
+    }
+}
+
+void WriteTreeFile(const ContentList *root, QIODevice &stream)
+{
+    QXmlStreamWriter xml(&stream);
+    Writer writer(xml);
+    // Declared before the root starts, so both land on it: the default namespace first, then `i`.
+    xml.writeDefaultNamespace(dataModelNamespace());
+    xml.writeNamespace(schemaInstanceNamespace(), QStringLiteral("i"));
+    writer.startElement(dataModelNamespace(), u"ArrayOfKioskContent");
+    if (root)
+        WriteArrayOfKioskContentToXml(writer, *root);
+    else
+        writer.writeNil();
+    writer.endElement();
+    if (xml.hasError())
+        throw Platform::IOException(QStringLiteral("The tree file could not be written."));
+    if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
+        if (!file->flush())
+            throw Platform::IOException(
+                QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
+    }
 }
 
 } // namespace VantorelKiosk::DataModel

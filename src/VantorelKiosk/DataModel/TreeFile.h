@@ -12,7 +12,9 @@ namespace VantorelKiosk::DataModel {
 ContentListPtr ReadTreeFile(QIODevice &stream);
 
 // Writes `root` (or none) to `stream`, which its caller has just created or emptied, and flushes it;
-// the stream stays open. Throws Platform::FormatException for a category that contains itself.
+// the stream stays open. Throws Platform::FormatException for a tree that the reader could not read
+// back (a category that contains itself, nesting past the reader's limit, a character that XML cannot
+// carry) and Platform::IOException when the stream refuses the bytes.
 void WriteTreeFile(const ContentList *root, QIODevice &stream);
 
 } // namespace VantorelKiosk::DataModel

@@ -3,10 +3,19 @@
 #include "platform/ApplicationDataContainer.h"
 #include "platform/ContentDialog.h"
 
+#include <QPointer>
+
+namespace OrvoKeyboard {
+class OnScreenKeyboard;
+}
+
+class QQuickItem;
+
 namespace VantorelKiosk {
 
 // Guards the administration page: the confirm button becomes enabled once the typed password matches
-// the stored administration password, and then stays enabled while the dialog is open.
+// the stored administration password, and then stays enabled while the dialog is open. The password is
+// typed on the dialog's own on-screen keyboard. The dialog does not navigate; its opener does.
 class PasswordDialog : public Platform::ContentDialog
 {
     Q_OBJECT
@@ -25,7 +34,11 @@ protected:
     void componentComplete() override;
 
 private:
+    void InitKeyboard();
+
     QString password;
+    QPointer<QQuickItem> pass;
+    QPointer<OrvoKeyboard::OnScreenKeyboard> kb;
 };
 
 } // namespace VantorelKiosk

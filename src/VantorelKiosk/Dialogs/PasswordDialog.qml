@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import OrvoKeyboard
 import VantorelKiosk
 
 PasswordDialogBase {
@@ -8,10 +9,10 @@ PasswordDialogBase {
     title: "Administration"
     primaryButtonText: "Valider"
     secondaryButtonText: "Annuler"
+    onPrimaryButtonClick: dialog.ContentDialog_PrimaryButtonClick()
     onSecondaryButtonClick: dialog.ContentDialog_SecondaryButtonClick()
 
     ColumnLayout {
-        width: 420
         spacing: 12
         Label {
             text: "Mot de passe"
@@ -27,6 +28,16 @@ PasswordDialogBase {
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             focus: true
             onTextChanged: dialog.pass_PasswordChanged(text)
+        }
+        OnScreenKeyboard {
+            id: kb
+            objectName: "kb"
+            visible: false
+            // The dialog's own buttons close it; the keyboard's close button would have nothing to do.
+            isCloseBtnCollapsed: true
+            Layout.topMargin: 8
+            Layout.preferredWidth: implicitWidth
+            Layout.preferredHeight: implicitHeight
         }
     }
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "IInputService.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace OrvoKeyboard {
+
+// Delivers key presses to their controls from a loop on the UI thread. SendKeys only queues; the loop
+// first obtains an input injector (asking every 500 ms, delivering nothing until it has one), then
+// polls the queue every 100 ms, merges consecutive presses for the same control into one batch and
+// delivers it by the control's kind:
+//
+// - a web view (Platform::WebView): focused, its document focused by script, and typed into through
+//   the injector (Backspace and line feed as the virtual keys 8 and 13, any other character as a
+//   Unicode key-down), with 25 ms after each key;
+// - a password box: a TextField or TextInput whose echoMode is Password or PasswordEchoOnEdit;
+//   characters go to the end of its text, backspace removes the last one;
+// - a text box: any other TextField or TextInput (single line: a line feed changes nothing), or a
+//   TextArea or TextEdit (multi-line: a line feed is inserted); edited at the caret, replacing the
+//   selection;
+// - anything else (a SpinBox, say) gets nothing.
+//
+// An edit that fails (backspace at the start of a text box or in an empty password box, a failing
+// script, a web view gone) drops the rest of its batch; the edits made stay.
+//
+// The loop belongs to the host given to the constructor: the service is the host's child, and its loop
+// ends when the service goes, so a page shown a thousand times does not leave a thousand loops behind.
+class InternalInputService : public IInputService
+{
+    Q_OBJECT
+public:
+    explicit InternalInputService(QObject *host = nullptr);
+    ~InternalInputService() override;
+
+    QCoro::Task<> SendKeys(QQuickItem *control, QString value) override;
+
+    // Delivery loops running in this process, for leak checks and the benchmark.
+    [[nodiscard]] static int runningLoops();
+    // Presses waiting to be delivered.
+    [[nodiscard]] qsizetype pendingPresses() const;
+
+private:
+    struct Batch
+    {
+        QPointer<QQuickItem> control;
+        QString text;
+    };
+
+    QCoro::Task<> Run();
+    std::optional<Batch> takeBatch();
+
+    mutable QMutex m_queueLock;
+    std::deque<std::pair<QPointer<QQuickItem>, QString>> _inputQueue;
+};
+
+} // namespace OrvoKeyboard

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Color.h"
+#include "ContentList.h"
+#include "KioskContent.h"
+
+#include <QString>
+#include <QXmlStreamNamespaceDeclarations>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <vector>
+
+// The pieces of the tree file's XML form: one reader and one writer per kind of value. ReadTreeFile
+// and WriteTreeFile (TreeFile.h) are built from them.
+namespace VantorelKiosk::DataModel::TreeXml {
+
+// The namespaces of the file. The base is the one the tree file has always used, so files written
+// by earlier versions of the kiosk read unchanged.
+const QString &namespaceBase();
+const QString &dataModelNamespace();
+const QString &colorNamespace();
+const QString &schemaInstanceNamespace();
+
+// Both directions count the items of the object graph and refuse to pass this.
+inline constexpr qint64 MaxItems = 2147483647;
+// Element nesting that the reader accepts (root = 1). Enough for 127 levels of categories; it bounds
+// the reader's recursion, and the writer refuses deeper trees so it never writes a file that the
+// reader would refuse.
+inline constexpr int MaxDepth = 256;
+
+// State of one read: the XML stream, the item count and the namespace declarations in scope (needed
+// to resolve the prefix of a type mark).
+class Reader
+{
+public:
+    explicit Reader(QXmlStreamReader &xml)
+        : xml(xml)
+    { }
+
+    QXmlStreamReader &xml;
+
+    void addItems(qint64 count);
+    // Called on each start element that is read into: checks the depth, takes its declarations.
+    void enter();
+    void leave();
+    // The namespace bound to `prefix` where the reader stands; empty when unbound.
+    [[nodiscard]] QString resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
+    // Splits a qualified name read from an attribute and resolves its prefix; throws when unbound.
+    void resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const;
+
+    [[noreturn]] void fail(const QString &message) const;
+    // Ends the read with the XML parser's own error.
+    [[noreturn]] void failXml() const;
+
+    [[nodiscard]] qint64 itemCount() const { return m_items; }
+    [[nodiscard]] int depth() const { return m_depth; }
+
+private:
+    struct Scope
+    {
+        int depth;
+        QXmlStreamNamespaceDeclarations declarations;
+    };
+    qint64 m_items = 0;
+    int m_depth = 0;
+    std::vector<Scope> m_scopes;
+};
+
+// State of one write: the XML stream, the item count, the categories on the current path (a
+// category met again on its own path contains itself) and the default namespace of each open
+// extension element.
+class Writer
+{
+public:
+    explicit Writer(QXmlStreamWriter &xml)
+        : xml(xml)
+    { }
+
+    QXmlStreamWriter &xml;
+
+    void addItems(qint64 count);
+    // Start and end every element through these, so the depth stays bounded.
+    void startElement(const QString &namespaceUri, QStringView name);
+    // An element whose prefix and declarations its caller writes itself.
+    void startElement(const QString &qualifiedName);
+    void endElement();
+    // Element text; throws for characters that XML cannot carry, which would make the file unreadable.
+    void writeText(const QString &text);
+    void writeNil();
+
+    [[nodiscard]] qint64 itemCount() const { return m_items; }
+
+    std::vector<const KioskCategory *> path;
+    // Default namespace of the open extension elements, innermost last (empty: the data-model one).
+    std::vector<QString> defaultNamespaces;
+
+private:
+    qint64 m_items = 0;
+    int m_depth = 0;
+};
+
+// Readers. Each is called with the stream on the start element whose content it reads (already
+// entered) and returns once it has read that element's end.
+ContentListPtr ReadArrayOfKioskContentFromXml(Reader &reader);
+// Appends the entries to an existing list, for a list member that cannot be replaced.
+void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list);
+KioskContentPtr ReadKioskContentFromXml(Reader &reader);
+std::shared_ptr<ImageContent> ReadImageContentFromXml(Reader &reader);
+std::shared_ptr<VideoContent> ReadVideoContentFromXml(Reader &reader);
+std::shared_ptr<PdfContent> ReadPdfContentFromXml(Reader &reader);
+std::shared_ptr<KioskCategory> ReadKioskCategoryFromXml(Reader &reader);
+std::shared_ptr<Site> ReadSiteFromXml(Reader &reader);
+Color ReadColorFromXml(Reader &reader);
+
+// Writers. Each writes the content of the element that its caller has just started.
+void WriteArrayOfKioskContentToXml(Writer &writer, const ContentList &list);
+void WriteKioskContentToXml(Writer &writer, const KioskContent &record);
+void WriteImageContentToXml(Writer &writer, const ImageContent &record);
+void WriteVideoContentToXml(Writer &writer, const VideoContent &record);
+void WritePdfContentToXml(Writer &writer, const PdfContent &record);
+void WriteKioskCategoryToXml(Writer &writer, const KioskCategory &record);
+void WriteSiteToXml(Writer &writer, const Site &record);
+void WriteColorToXml(Writer &writer, const Color &color);
+
+// The value forms shared by the readers and writers; the parsers throw Platform::FormatException.
+bool parseBoolean(QStringView text);
+double parseDouble(QStringView text);
+quint8 parseByte(QStringView text);
+QString formatDouble(double value);
+
+} // namespace VantorelKiosk::DataModel::TreeXml

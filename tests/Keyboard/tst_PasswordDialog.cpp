@@ -1,0 +1,284 @@
+#include "TestMain.h"
+
+#include "Dialogs/ConfirmDialog.h"
+#include "Dialogs/PasswordDialog.h"
+#include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryPage.h"
+#include "Pages/MainPage.h"
+#include "Settings.h"
+
+#include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyboardViewModel.h"
+#include "OrvoKeyboard/OnScreenKeyboard.h"
+
+#include "platform/ContentDialog.h"
+#include "platform/Frame.h"
+
+using namespace KioskTest;
+using Platform::ContentDialog;
+using Platform::ContentDialogResult;
+using VantorelKiosk::PasswordDialog;
+
+namespace {
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Walks the visual tree, where the keyboard's repeated keys live.
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (match(child))
+            return child;
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+// The on-screen key that shows `caption`.
+QQuickItem *keyShowing(QQuickItem *keyboard, const QString &caption)
+{
+    return findItem(keyboard, [&](QQuickItem *item) {
+        return item->inherits("QQuickAbstractButton") && item->isVisible()
+            && item->property("caption").toString() == caption;
+    });
+}
+
+void tapItem(QQuickWindow *window, QQuickItem *item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+} // namespace
+
+class tst_PasswordDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void confirmRule_data();
+    void confirmRule();
+    void storedHashIsNotThePassword();
+    void secondaryButtonCloses();
+    void shellOpensTheAdministrationPage();
+    void keyboardLoopEndsWithTheDialog();
+    void confirmDialog_data();
+    void confirmDialog();
+
+private:
+    PasswordDialog *openPasswordDialog();
+
+    std::unique_ptr<DataFolder> m_data;
+    std::unique_ptr<QuickHarness> m_harness;
+    QQuickItem *m_context = nullptr;
+    std::optional<QCoro::Task<ContentDialogResult>> m_shown;
+};
+
+void tst_PasswordDialog::init()
+{
+    m_data = std::make_unique<DataFolder>();
+    m_harness = std::make_unique<QuickHarness>();
+    m_context = qobject_cast<QQuickItem *>(m_harness->create("import QtQuick\nItem {}"));
+    QVERIFY(m_context);
+}
+
+void tst_PasswordDialog::cleanup()
+{
+    m_shown.reset();
+    m_harness.reset();
+    m_data.reset();
+}
+
+PasswordDialog *tst_PasswordDialog::openPasswordDialog()
+{
+    auto *dialog = ContentDialog::create<PasswordDialog>(m_context);
+    if (dialog)
+        m_shown.emplace(dialog->showAsync());
+    return dialog;
+}
+
+void tst_PasswordDialog::confirmRule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("hashed");
+    QTest::addColumn<QString>("presses");
+    // The confirm button's state after each press, 1 for enabled.
+    QTest::addColumn<QString>("enabled");
+
+    const QString standard = VantorelKiosk::defaultAdminPassword();
+    QTest::newRow("nothing stored: the default, enabled at the last digit")
+        << QString() << false << standard << QStringLiteral("0001");
+    QTest::newRow("nothing stored: one more digit keeps it enabled")
+        << QString() << false << standard + QLatin1Char('5') << QStringLiteral("00011");
+    QTest::newRow("nothing stored: back to a prefix never enables")
+        << QString() << false << standard.left(3) + QStringLiteral("9\b\b") << QStringLiteral("000000");
+    QTest::newRow("plain stored text")
+        << QStringLiteral("azer") << false << QStringLiteral("azer") << QStringLiteral("0001");
+    QTest::newRow("plain stored text: the default no longer opens")
+        << QStringLiteral("azer") << false << standard << QStringLiteral("0000");
+    QTest::newRow("hash stored: the password opens")
+        << QStringLiteral("4321") << true << QStringLiteral("4321") << QStringLiteral("0001");
+    QTest::newRow("hash stored: case counts")
+        << QStringLiteral("Azer") << true << QStringLiteral("azer") << QStringLiteral("0000");
+}
+
+void tst_PasswordDialog::confirmRule()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, hashed);
+    QFETCH(QString, presses);
+    QFETCH(QString, enabled);
+
+    if (!stored.isNull())
+        m_data->settings().insert(VantorelKiosk::SettingsKeys::Password,
+            hashed ? VantorelKiosk::HashAdminPassword(stored) : stored);
+    PasswordDialog *dialog = openPasswordDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isPrimaryButtonEnabled());
+    auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
+    QVERIFY(kb && pass);
+    QVERIFY(kb->isVisible());
+    OrvoKeyboard::KeyboardViewModel *model = kb->viewModel();
+    QVERIFY(model);
+    QCOMPARE(model->TargetBox(), pass);
+    QCOMPARE(model->Layout(), OrvoKeyboard::KeyboardLayouts::French);
+
+    QString typed;
+    QString states;
+    for (const QChar press : presses) {
+        if (press == u'\b') {
+            model->BackspaceCommand()->Execute();
+            typed.chop(1);
+        } else {
+            model->KeyPressedCommand()->Execute(QString(press));
+            typed.append(press);
+        }
+        QVERIFY(waitUntil([&] { return pass->property("text").toString() == typed; }));
+        states.append(dialog->isPrimaryButtonEnabled() ? u'1' : u'0');
+    }
+    QCOMPARE(states, enabled);
+}
+
+void tst_PasswordDialog::storedHashIsNotThePassword()
+{
+    const QString hash = VantorelKiosk::HashAdminPassword(QStringLiteral("4321"));
+    m_data->settings().insert(VantorelKiosk::SettingsKeys::Password, hash);
+    PasswordDialog *dialog = openPasswordDialog();
+    QVERIFY(dialog);
+    auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
+    kb->viewModel()->KeyPressedCommand()->Execute(hash);
+    QVERIFY(waitUntil([&] { return pass->property("text").toString() == hash; }));
+    QVERIFY(!dialog->isPrimaryButtonEnabled());
+}
+
+void tst_PasswordDialog::secondaryButtonCloses()
+{
+    PasswordDialog *dialog = openPasswordDialog();
+    QVERIFY(dialog && dialog->isOpen());
+    dialog->clickSecondaryButton();
+    QVERIFY(!dialog->isOpen());
+    QVERIFY(KioskTest::waitFor(*m_shown));
+    QVERIFY(!ContentDialog::openDialog());
+}
+
+void tst_PasswordDialog::shellOpensTheAdministrationPage()
+{
+    auto *root = qobject_cast<Platform::Frame *>(
+        m_harness->create("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+    QVERIFY(root);
+    QVERIFY(root->navigate<VantorelKiosk::MainPage>());
+    Platform::Frame *shellFrame = VantorelKiosk::MainPage::MainPageFrame();
+    QVERIFY(shellFrame);
+    QCOMPARE(shellFrame->sourcePageType(), &VantorelKiosk::LibraryPage::staticMetaObject);
+    QQuickWindow *window = m_harness->window();
+    auto *configButton = root->content()->findChild<QQuickItem *>(QStringLiteral("configButton"));
+
+    // Cancelled: the page behind stays.
+    tapItem(window, configButton);
+    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(ContentDialog::openDialog()); }));
+    ContentDialog::openDialog()->clickSecondaryButton();
+    QVERIFY(waitUntil([] { return !ContentDialog::openDialog(); }));
+    QCOMPARE(shellFrame->sourcePageType(), &VantorelKiosk::LibraryPage::staticMetaObject);
+
+    // The password tapped on the dialog's own keyboard, then confirmed.
+    tapItem(window, configButton);
+    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(ContentDialog::openDialog()); }));
+    auto *dialog = static_cast<PasswordDialog *>(ContentDialog::openDialog());
+    auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    QVERIFY(kb);
+    QVERIFY(QTest::qWaitFor([&] { return kb->isVisible() && kb->width() > 0; }));
+    for (const QChar digit : VantorelKiosk::defaultAdminPassword())
+        tapItem(window, keyShowing(kb, QString(digit)));
+    QVERIFY(waitUntil([&] { return dialog->isPrimaryButtonEnabled(); }));
+    if (const QString folder = qEnvironmentVariable("KIOSK_SCREENSHOT_DIR"); !folder.isEmpty())
+        window->grabWindow().save(folder + QStringLiteral("/password-dialog.png"));
+    tapItem(window, dialog->findChild<QQuickItem *>(QStringLiteral("primaryButton")));
+    QVERIFY(waitUntil(
+        [&] { return shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject; }));
+    QVERIFY(!ContentDialog::openDialog());
+}
+
+void tst_PasswordDialog::keyboardLoopEndsWithTheDialog()
+{
+    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    QPointer<PasswordDialog> dialog = openPasswordDialog();
+    QVERIFY(dialog);
+    QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), 1);
+    dialog->clickSecondaryButton();
+    delete dialog.data();
+    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+}
+
+void tst_PasswordDialog::confirmDialog_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("primary");
+    QTest::newRow("a message, yes") << QStringLiteral("Voulez-vous enregistrer les modifications ?") << true;
+    QTest::newRow("a message, no") << QStringLiteral("Voulez-vous quitter sans enregistrer ?") << false;
+    QTest::newRow("no message") << QString() << true;
+}
+
+void tst_PasswordDialog::confirmDialog()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, primary);
+    auto *dialog = VantorelKiosk::ConfirmDialog::create(m_context, text);
+    QVERIFY(dialog);
+    auto *dialogText = dialog->findChild<QQuickItem *>(QStringLiteral("dialogText"));
+    QVERIFY(dialogText);
+    QCOMPARE(dialogText->property("text").toString(), text);
+
+    // The opener's handler is the only one that acts; the dialog just closes.
+    int handled = 0;
+    connect(dialog, primary ? &ContentDialog::primaryButtonClick : &ContentDialog::secondaryButtonClick, this,
+        [&handled] { ++handled; });
+    std::optional<ContentDialogResult> result;
+    connect(dialog, &ContentDialog::closed, this,
+        [&result](ContentDialogResult closedWith) { result = closedWith; });
+    auto shown = dialog->showAsync();
+    QVERIFY(dialog->isOpen());
+    QCOMPARE(dialogText->isVisible(), !text.isEmpty());
+    primary ? dialog->clickPrimaryButton() : dialog->clickSecondaryButton();
+    QVERIFY(KioskTest::waitFor(shown));
+    QCOMPARE(result, primary ? ContentDialogResult::Primary : ContentDialogResult::Secondary);
+    QCOMPARE(handled, 1);
+    QVERIFY(!dialog->isOpen());
+}
+
+KIOSK_TEST_MAIN(tst_PasswordDialog)
+#include "tst_PasswordDialog.moc"

@@ -1,0 +1,9 @@
+import QtQuick
+import KioskTests
+
+TestPageBase {
+    Item {
+        id: inner
+        objectName: "inner"
+    }
+}
