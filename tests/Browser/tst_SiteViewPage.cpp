@@ -9,7 +9,13 @@
 #include "DataModel/ContentJson.h"
 #include "Settings.h"
 
+#include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyboardViewModel.h"
+#include "OrvoKeyboard/OnScreenKeyboard.h"
+#include "OrvoKeyboard/RelayCommand.h"
+
 #include "platform/Frame.h"
+#include "platform/InputInjector.h"
 
 #include <QRawFont>
 
@@ -73,6 +79,7 @@ private Q_SLOTS:
     void idleReturnCountedInTicks();
     void backWithEmptyHistoryDoesNothing();
     void keyboardButtonGlyphs();
+    void keyboardTypesIntoWebView();
     void timeoutNotANumberKeepsEarlierLimit();
     void leavingReleasesTimerAndView();
     void configButtonOpensAdministration();
@@ -353,6 +360,38 @@ void tst_SiteViewPage::keyboardButtonGlyphs()
     }
 }
 
+void tst_SiteViewPage::keyboardTypesIntoWebView()
+{
+    storeLists();
+    m_server->page("/form", "form", "<input id='q' autofocus>");
+    SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("form")));
+    auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+    QVERIFY(kb && kb->isVisible() && kb->viewModel());
+    QCOMPARE(kb->viewModel()->TargetBox(), page->mainWebView());
+
+    // Chromium drops key input for a short while after a page is shown: wait until a probe key gets
+    // through, then empty the field again.
+    auto injector = Platform::InputInjector::TryCreate();
+    QVERIFY(injector);
+    Platform::InjectedInputKeyboardInfo probe;
+    probe.ScanCode = u'x';
+    probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
+    const auto value = [&] { return runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value")).toString(); };
+    QVERIFY(waitUntil([&] {
+        page->mainWebView()->focusView();
+        injector->InjectKeyboardInput({ probe });
+        settle(50);
+        return !value().isEmpty();
+    }));
+    runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value = ''"));
+
+    page->closeBtn_Click();
+    for (const char *key : { "k", "i", "o" })
+        kb->viewModel()->KeyPressedCommand()->Execute(QString::fromLatin1(key));
+    QVERIFY(waitUntil([&] { return value() == QLatin1String("kio"); }));
+}
+
 void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 {
     storeLists();
@@ -388,8 +427,11 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 void tst_SiteViewPage::leavingReleasesTimerAndView()
 {
     storeLists();
+    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    // Built and shown, the page has set up its keyboard twice and runs one delivery loop.
+    QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), loopsBefore + 1);
     QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
     QPointer<Platform::WebView> view = page->mainWebView();
     QVERIFY(timer && timer->isEnabled());
@@ -399,6 +441,7 @@ void tst_SiteViewPage::leavingReleasesTimerAndView()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!view);
     QVERIFY(!m_page);
+    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
 
 void tst_SiteViewPage::configButtonOpensAdministration()

@@ -8,6 +8,10 @@
 #include "DataModel/ContentJson.h"
 #include "Dialogs/PasswordDialog.h"
 
+#include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyboardViewModel.h"
+#include "OrvoKeyboard/OnScreenKeyboard.h"
+
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
@@ -100,7 +104,7 @@ void SiteViewPage::componentComplete()
     m_mainWebView = element<Platform::WebView>(QStringLiteral("mainWebView"));
     m_toolbarGrid = element<QQuickItem>(QStringLiteral("toolbarGrid"));
     m_kbExpander = element<QQuickItem>(QStringLiteral("kbExpander"));
-    m_kb = element<QQuickItem>(QStringLiteral("kb"));
+    m_kb = element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
     m_closeBtn = element<QQuickItem>(QStringLiteral("closeBtn"));
     if (m_mainWebView) {
         connect(m_mainWebView, &Platform::WebView::gotFocus, this, &SiteViewPage::mainWebView_GotFocus);
@@ -141,6 +145,7 @@ void SiteViewPage::release()
         idleTimer->stop();
         delete idleTimer.data();
     }
+    delete m_inputService.data();
     if (m_mainWebView) {
         // The page may be left from inside one of the view's own signals: the view goes once it
         // has returned.
@@ -252,9 +257,19 @@ QCoro::Task<> SiteViewPage::Alert(QString title, QString message)
 
 void SiteViewPage::InitKeyboard()
 {
-    if (m_kb)
-        m_kb->setVisible(true);
+    if (!m_kb)
+        return;
+    m_kb->setVisible(true);
     setKeyboardCollapsed(true);
+    // A new view model and input service replace the previous ones, whose delivery loop ends with
+    // its service: showing the page again does not add a loop.
+    QPointer<QObject> previousViewModel = m_kb->dataContext();
+    QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
+    m_inputService = new OrvoKeyboard::InternalInputService(this);
+    m_kb->setDataContext(new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService));
+    m_kb->SetTarget(m_mainWebView);
+    delete previousViewModel.data();
+    delete previousService.data();
 }
 
 void SiteViewPage::Home()
@@ -264,6 +279,8 @@ void SiteViewPage::Home()
 
 void SiteViewPage::mainWebView_GotFocus()
 {
+    if (m_kb && m_mainWebView)
+        m_kb->SetTarget(m_mainWebView);
 }
 
 void SiteViewPage::MainWebView_NavigationStarting(Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)

@@ -12,6 +12,11 @@
 #include <QCoroTask>
 #include <QPointer>
 
+namespace OrvoKeyboard {
+class InternalInputService;
+class OnScreenKeyboard;
+} // namespace OrvoKeyboard
+
 namespace VantorelKiosk {
 
 class PasswordDialog;
@@ -107,7 +112,9 @@ private:
     QPointer<Platform::WebView> m_mainWebView;
     QPointer<QQuickItem> m_toolbarGrid;
     QPointer<QQuickItem> m_kbExpander;
-    QPointer<QQuickItem> m_kb;
+    QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
+    // The keyboard's service: its delivery loop runs as long as the service lives.
+    QPointer<OrvoKeyboard::InternalInputService> m_inputService;
     QPointer<QQuickItem> m_closeBtn;
     QPointer<SiteViewAlert> m_alert;
     bool m_keyboardCollapsed = false;

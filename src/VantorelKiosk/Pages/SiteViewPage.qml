@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import KioskPlatform
+import OrvoKeyboard
 import VantorelKiosk
 
 SiteViewPageBase {
@@ -66,7 +67,8 @@ SiteViewPageBase {
     }
 
     // The keyboard's expander: it opens upwards from the bottom edge.
-    Item {
+    Rectangle {
+        color: "#263238"
         id: kbExpander
         objectName: "kbExpander"
         property bool expanded: false
@@ -76,13 +78,13 @@ SiteViewPageBase {
         height: expanded ? kb.implicitHeight : 0
         clip: true
 
-        Item {
+        OnScreenKeyboard {
             id: kb
             objectName: "kb"
-            anchors.left: parent.left
-            anchors.right: parent.right
+            visible: false
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            implicitHeight: 320
+            width: Math.min(implicitWidth, parent.width)
             height: implicitHeight
         }
     }
