@@ -1,6 +1,8 @@
 // Shows the whitelisted browser page again and again (away and back, an allowed page loaded each
 // time) and reports the memory and threads of the kiosk process, and of the engine's helper
-// processes, at the start and at the end. A kiosk runs for weeks: the figures should stay flat.
+// processes, at the start and at the end. A kiosk runs for weeks: the figures should stay flat. A
+// keyboard service that is released ends its delivery loop at the loop's next poll, so a few loops of
+// pages just left may still be counted while the rounds run.
 //
 //     bench_siteview [rounds]          (default 1000; QT_QPA_PLATFORM=offscreen works)
 
@@ -11,6 +13,8 @@
 #include "Settings.h"
 #include "DataModel/ContentJson.h"
 #include "TestHttpServer.h"
+
+#include "OrvoKeyboard/InternalInputService.h"
 
 #include "platform/Application.h"
 #include "platform/ApplicationData.h"
@@ -35,6 +39,7 @@
 namespace {
 
 struct Usage {
+    int loops = 0;
     qint64 objects = 0;
     qint64 rssKiB = 0;
     int threads = 0;
@@ -63,6 +68,7 @@ Usage usage()
     Usage result;
     // Objects left under the frame: pages, views, timers and dialogs that were not released.
     result.objects = g_root ? g_root->findChildren<QObject *>().size() : 0;
+    result.loops = OrvoKeyboard::InternalInputService::runningLoops();
     result.rssKiB = statusField(QStringLiteral("/proc/self/status"), "VmRSS");
     result.threads = int(statusField(QStringLiteral("/proc/self/status"), "Threads"));
     // The engine's helpers are children and grandchildren (renderers are forked by a zygote).
@@ -85,9 +91,10 @@ Usage usage()
 
 void print(const char *when, int round, const Usage &u)
 {
-    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads, %4lld objects; %d helper processes, %7lld KiB\n", when,
-                round, static_cast<long long>(u.rssKiB), u.threads, static_cast<long long>(u.objects), u.helpers,
-                static_cast<long long>(u.helpersRssKiB));
+    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads, %4lld objects, %d keyboard loops; %d helper processes, "
+                "%7lld KiB\n",
+                when, round, static_cast<long long>(u.rssKiB), u.threads, static_cast<long long>(u.objects), u.loops,
+                u.helpers, static_cast<long long>(u.helpersRssKiB));
     std::fflush(stdout);
 }
 
@@ -175,9 +182,10 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Usage last = usage();
     print("end", rounds, last);
-    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, objects %+lld, helper processes %+d (%+lld KiB)\n",
+    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, objects %+lld, keyboard loops %+d, helper processes "
+                "%+d (%+lld KiB)\n",
                 rounds, clock.elapsed() / 1000.0, static_cast<long long>(last.rssKiB - first.rssKiB),
-                last.threads - first.threads, static_cast<long long>(last.objects - first.objects),
+                last.threads - first.threads, static_cast<long long>(last.objects - first.objects), last.loops - first.loops,
                 last.helpers - first.helpers, static_cast<long long>(last.helpersRssKiB - first.helpersRssKiB));
     frame.reset();
     Platform::Window::current().attach(nullptr, nullptr);
