@@ -26,7 +26,11 @@ public:
     {
     }
     [[nodiscard]] QUrl url() const { return m_url; }
-    [[nodiscard]] Uri uri() const { return Uri::fromQUrl(m_url); }
+    // The address as the address type; null when the type cannot hold what the engine reported.
+    [[nodiscard]] Uri uri() const
+    {
+        return Uri::tryCreate(m_url.toString(QUrl::FullyEncoded), UriKind::Absolute).value_or(Uri());
+    }
     bool cancel = false;
 
 private:
@@ -47,14 +51,21 @@ public:
     {
     }
     [[nodiscard]] QUrl url() const { return m_url; }
-    [[nodiscard]] Uri uri() const { return Uri::fromQUrl(m_url); }
+    // The address as the address type; null when the type cannot hold what the engine reported.
+    [[nodiscard]] Uri uri() const
+    {
+        return Uri::tryCreate(m_url.toString(QUrl::FullyEncoded), UriKind::Absolute).value_or(Uri());
+    }
     bool handled = false;
 
 private:
     QUrl m_url;
 };
 
-// The web view: a Chromium view (QtWebEngine's WebEngineView) inside an item.
+// The web view: a Chromium view (QtWebEngine's WebEngineView) inside an item. Every navigation of the
+// top-level page, whoever starts it (navigate(), a link, a form, a script, a redirect, a refresh,
+// history), raises navigationStarting first; frames inside a page do not. The view never opens a
+// window, shows no context menu and starts no download.
 class WebView : public QQuickItem
 {
     Q_OBJECT
@@ -70,7 +81,9 @@ public:
     [[nodiscard]] bool canGoBack() const;
     [[nodiscard]] bool isLoading() const;
 
+    // Asks navigationStarting like any other navigation; nothing happens when it is refused.
     Q_INVOKABLE void navigate(const QUrl &url);
+    // One step back in the history, when there is one.
     Q_INVOKABLE void goBack();
 
     // Runs a script in the top-level page and completes with its result.
@@ -89,6 +102,7 @@ Q_SIGNALS:
     void loadingChanged();
     // A load of the top-level page ended; `succeeded` is false for a failed or stopped load.
     void loadFinished(const QUrl &url, bool succeeded);
+    // Internal: a script's result has arrived (ticket -1: the view is going).
     void scriptCompleted(int ticket);
 
 public:

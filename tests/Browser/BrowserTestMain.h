@@ -11,7 +11,7 @@
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");                                                      \
-        flags += " --host-resolver-rules=\"MAP *.test 127.0.0.1\"";                                                    \
+        flags += " --host-resolver-rules=\"MAP *.test 127.0.0.1\" --disable-ipc-flooding-protection";                   \
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());                                                        \
         KioskTest::prepareTestProcess();                                                                               \
         QGuiApplication app(argc, argv);                                                                               \

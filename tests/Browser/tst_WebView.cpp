@@ -5,6 +5,7 @@
 #include "platform/WebView.h"
 
 #include <QSignalSpy>
+#include <QWebEngineContextMenuRequest>
 
 using namespace KioskTest;
 using Platform::WebView;
@@ -32,8 +33,12 @@ private Q_SLOTS:
     void goBackIsANavigation();
     void gotFocus();
     void downloadsDoNotStart();
+    void noContextMenu();
+
+    void recordMenuRequest(QWebEngineContextMenuRequest *request);
 
 private:
+    QList<bool> *m_menuRequests = nullptr;
     bool loadStart(const QByteArray &body = {});
 
     std::unique_ptr<QuickHarness> m_harness;
@@ -247,6 +252,30 @@ void tst_WebView::downloadsDoNotStart()
     settle(800);
     QVERIFY(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+}
+
+// The built-in menu would offer to open links in new windows, save them and view the source.
+void tst_WebView::noContextMenu()
+{
+    QVERIFY(loadStart("<a id='go' href='/target' style='display:block;width:400px;height:300px'>link</a>"));
+    QList<bool> accepted;
+    connect(m_view->engineView(), SIGNAL(contextMenuRequested(QWebEngineContextMenuRequest*)), this, SLOT(recordMenuRequest(QWebEngineContextMenuRequest*)));
+    m_menuRequests = &accepted;
+    QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
+    QVERIFY(waitUntil([&] { return !accepted.isEmpty(); }));
+    QVERIFY(accepted.first());
+    settle();
+    const auto items = m_harness->window()->contentItem()->findChildren<QQuickItem *>();
+    for (const QQuickItem *item : items)
+        QVERIFY2(!QByteArray(item->metaObject()->className()).contains("Menu"), item->metaObject()->className());
+    QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+    m_menuRequests = nullptr;
+}
+
+void tst_WebView::recordMenuRequest(QWebEngineContextMenuRequest *request)
+{
+    if (m_menuRequests)
+        m_menuRequests->append(request->isAccepted());
 }
 
 KIOSK_BROWSER_TEST_MAIN(tst_WebView)

@@ -1,10 +1,359 @@
 #include "SiteViewPage.h"
 
+#include "ConfigurationPage.h"
+#include "MainPage.h"
+#include "SiteAllowance.h"
+#include "Settings.h"
+
+#include "DataModel/ContentJson.h"
+#include "Dialogs/PasswordDialog.h"
+
+#include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyboardViewModel.h"
+#include "OrvoKeyboard/OnScreenKeyboard.h"
+
+#include "platform/ApplicationData.h"
+#include "platform/Exceptions.h"
+#include "platform/Frame.h"
+
+#include <QLoggingCategory>
+
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcSiteView, "kiosk.siteview")
+
 namespace VantorelKiosk {
+
+using namespace DataModel;
+
+namespace {
+
+constexpr int IdleTickMilliseconds = 1000;
+
+// A stored list of sites: none when the store holds JSON null.
+ContentListPtr readSiteList(const Platform::ApplicationDataContainer &store, const QString &key)
+{
+    const QVariant stored = store.value(key);
+    if (stored.metaType() != QMetaType::fromType<QString>())
+        throw Platform::InvalidCastException(QStringLiteral("the value stored under \"%1\" is not a text").arg(key));
+    return ContentJson::readList(stored.toString(), ContentKind::Site);
+}
+
+// A decimal whole number of seconds as a signed 32-bit integer: white space around it and a sign
+// are accepted, nothing else.
+qint64 parseSeconds(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype position = 0;
+    bool negative = false;
+    if (position < trimmed.size() && (trimmed.at(position) == QLatin1Char('+') || trimmed.at(position) == QLatin1Char('-'))) {
+        negative = trimmed.at(position) == QLatin1Char('-');
+        ++position;
+    }
+    if (position == trimmed.size())
+        throw Platform::FormatException(QStringLiteral("\"%1\" is not a whole number").arg(text));
+    qint64 value = 0;
+    for (; position < trimmed.size(); ++position) {
+        const QChar c = trimmed.at(position);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Platform::FormatException(QStringLiteral("\"%1\" is not a whole number").arg(text));
+        value = value * 10 + (c.unicode() - '0');
+        if (value > qint64(std::numeric_limits<qint32>::max()) + 1)
+            break;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw Platform::FormatException(QStringLiteral("\"%1\" is too large or too small for a number of seconds").arg(text));
+    return value;
+}
+
+} // namespace
+
+// The symbol font's chevron up, chevron down and keyboard.
+const QString SiteViewPage::ShowKeyboardGlyphs = QStringLiteral(u"\uE5CE \uE312");
+const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312");
+
+SiteViewAlert::SiteViewAlert(QQuickItem *parent)
+    : Platform::ContentDialog(parent)
+{
+}
+
+void SiteViewAlert::setContent(const QString &content)
+{
+    if (m_content == content)
+        return;
+    m_content = content;
+    Q_EMIT contentChanged();
+}
 
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)
+    , localSettings(Platform::ApplicationData::current().localSettings())
 {
+}
+
+SiteViewPage::~SiteViewPage()
+{
+    release();
+}
+
+void SiteViewPage::componentComplete()
+{
+    Platform::Page::componentComplete();
+    m_mainWebView = element<Platform::WebView>(QStringLiteral("mainWebView"));
+    m_toolbarGrid = element<QQuickItem>(QStringLiteral("toolbarGrid"));
+    m_kbExpander = element<QQuickItem>(QStringLiteral("kbExpander"));
+    m_kb = element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+    m_closeBtn = element<QQuickItem>(QStringLiteral("closeBtn"));
+    if (m_mainWebView) {
+        connect(m_mainWebView, &Platform::WebView::gotFocus, this, &SiteViewPage::mainWebView_GotFocus);
+        connect(m_mainWebView, &Platform::WebView::navigationStarting, this, &SiteViewPage::MainWebView_NavigationStarting);
+        connect(m_mainWebView, &Platform::WebView::newWindowRequested, this, &SiteViewPage::mainWebView_NewWindowRequested);
+    }
+    InitKeyboard();
+    if (m_kbExpander)
+        m_kbExpander->setProperty("expanded", false);
+    loadSettings();
+    InitTimer();
+}
+
+void SiteViewPage::onNavigatedTo(const Platform::NavigationEventArgs &args)
+{
+    if (args.parameter.metaType() == QMetaType::fromType<Platform::Uri>()) {
+        InitKeyboard();
+        if (m_kbExpander)
+            m_kbExpander->setProperty("expanded", false);
+        loadSettings();
+        InitTimer();
+        homepage = args.parameter.value<Platform::Uri>();
+        if (m_mainWebView)
+            m_mainWebView->navigate(homepage.toQUrl());
+    }
+    Platform::Page::onNavigatedTo(args);
+}
+
+void SiteViewPage::onNavigatedFrom(const Platform::NavigationEventArgs &args)
+{
+    release();
+    Platform::Page::onNavigatedFrom(args);
+}
+
+void SiteViewPage::release()
+{
+    if (idleTimer) {
+        idleTimer->stop();
+        delete idleTimer.data();
+    }
+    delete m_inputService.data();
+    if (m_mainWebView) {
+        // The page may be left from inside one of the view's own signals: the view goes once it
+        // has returned.
+        m_mainWebView->disconnect(this);
+        m_mainWebView->setVisible(false);
+        m_mainWebView->deleteLater();
+        m_mainWebView = nullptr;
+    }
+}
+
+void SiteViewPage::setKeyboardCollapsed(bool collapsed)
+{
+    if (m_keyboardCollapsed == collapsed)
+        return;
+    m_keyboardCollapsed = collapsed;
+    Q_EMIT KeyboardCollapsedChanged();
+}
+
+void SiteViewPage::loadSettings()
+{
+    try {
+        if (localSettings.contains(SettingsKeys::SiteList)) {
+            siteList = readSiteList(localSettings, SettingsKeys::SiteList);
+        } else {
+            siteList = std::make_shared<ContentList>();
+            siteList->append(std::make_shared<Site>(defaultStartAddress(), defaultStartTitle()));
+        }
+        if (localSettings.contains(SettingsKeys::WhiteList))
+            whiteList = readSiteList(localSettings, SettingsKeys::WhiteList);
+        else
+            whiteList = std::make_shared<ContentList>();
+        idleLimit = parseSeconds(ReadSettings(localSettings, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout)) * 1000;
+        const double barSize = ReadSettings(localSettings, SettingsKeys::BarSize, SettingsDefaults::BarSize);
+        if (m_toolbarGrid)
+            m_toolbarGrid->setHeight(barSize);
+        InitUrls();
+    } catch (const Platform::PlatformException &error) {
+        Alert(QStringLiteral("Erreur"), QStringLiteral("Erreur de configuration: ") + error.message());
+    }
+}
+
+void SiteViewPage::InitUrls()
+{
+    allowedDomains.clear();
+    allowedUris.clear();
+    for (const ContentListPtr &list : { siteList, whiteList }) {
+        // A stored JSON null reads as no list at all.
+        if (!list)
+            throw Platform::FormatException(QStringLiteral("a stored site list is null"));
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const auto site = list->atAs<Site>(i);
+            if (!site)
+                continue;
+            if (site->restrictToUrl())
+                allowedUris.append(site->address());
+            else
+                allowedDomains.append(site->address());
+        }
+    }
+}
+
+bool SiteViewPage::IsPageAllowed(const Platform::Uri &address) const
+{
+    return SiteAllowance::IsPageAllowed(address, allowedDomains, allowedUris);
+}
+
+void SiteViewPage::InitTimer()
+{
+    if (idleTimer) {
+        idleTimer->stop();
+        delete idleTimer.data();
+    }
+    auto *timer = new Platform::DispatcherTimer(this);
+    timer->setInterval(IdleTickMilliseconds);
+    connect(timer, &Platform::DispatcherTimer::tick, this, &SiteViewPage::IdleTimer_Tick);
+    timer->start();
+    idleTimer = timer;
+}
+
+void SiteViewPage::IdleTimer_Tick()
+{
+    idleTimeSpan += idleTimer ? idleTimer->interval() : IdleTickMilliseconds;
+    if (idleTimeSpan > idleLimit) {
+        idleTimeSpan = 0;
+        // Shown without an address, the page has nowhere to return to.
+        if (m_mainWebView && !homepage.isNull())
+            m_mainWebView->navigate(homepage.toQUrl());
+    }
+}
+
+QCoro::Task<> SiteViewPage::Alert(QString title, QString message)
+{
+    // One message of a kind at a time: a page that keeps asking for a blocked address, or a
+    // configuration error found when the page is built and again when it is shown, adds no queue of
+    // the same dialog.
+    if (m_alert && m_alert->title() == title && m_alert->content() == message)
+        co_return;
+    QPointer<SiteViewAlert> dialog = Platform::ContentDialog::create<SiteViewAlert>(this);
+    if (!dialog)
+        co_return;
+    dialog->setTitle(title);
+    dialog->setContent(message);
+    dialog->setCloseButtonText(QStringLiteral("OK"));
+    m_alert = dialog;
+    co_await dialog->showAsync();
+    if (dialog)
+        dialog->deleteLater();
+}
+
+void SiteViewPage::InitKeyboard()
+{
+    if (!m_kb)
+        return;
+    m_kb->setVisible(true);
+    setKeyboardCollapsed(true);
+    // A new view model and input service replace the previous ones, whose delivery loop ends with
+    // its service: showing the page again does not add a loop.
+    QPointer<QObject> previousViewModel = m_kb->dataContext();
+    QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
+    m_inputService = new OrvoKeyboard::InternalInputService(this);
+    m_kb->setDataContext(new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService));
+    m_kb->SetTarget(m_mainWebView);
+    delete previousViewModel.data();
+    delete previousService.data();
+}
+
+void SiteViewPage::Home()
+{
+    homeBtn_Click();
+}
+
+void SiteViewPage::mainWebView_GotFocus()
+{
+    if (m_kb && m_mainWebView)
+        m_kb->SetTarget(m_mainWebView);
+}
+
+void SiteViewPage::MainWebView_NavigationStarting(Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)
+{
+    idleTimeSpan = 0;
+    if (!IsPageAllowed(SiteAllowance::reportedAddress(args->url()))) {
+        qCInfo(lcSiteView).noquote() << "navigation blocked:" << args->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        Alert(QStringLiteral("Navigation bloquée"), QStringLiteral("Navigation non autorisée vers cette addresse"));
+        args->cancel = true;
+    }
+}
+
+void SiteViewPage::mainWebView_NewWindowRequested(Platform::WebView *, Platform::WebViewNewWindowRequestedEventArgs *args)
+{
+    if (m_mainWebView)
+        m_mainWebView->navigate(args->url());
+    args->handled = true;
+}
+
+void SiteViewPage::configButton_Click()
+{
+    showPasswordDialog();
+}
+
+QCoro::Task<> SiteViewPage::showPasswordDialog()
+{
+    QPointer<SiteViewPage> self = this;
+    QPointer<PasswordDialog> dialog = Platform::ContentDialog::create<PasswordDialog>(this);
+    if (!dialog)
+        co_return;
+    if (passDialog)
+        passDialog->deleteLater();
+    passDialog = dialog;
+    connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &SiteViewPage::PassDialog_PrimaryButtonClick);
+    co_await dialog->showAsync();
+    Q_UNUSED(self);
+}
+
+void SiteViewPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
+{
+    if (passDialog)
+        passDialog->hide();
+    if (Platform::Frame *frame = MainPage::MainPageFrame())
+        frame->navigate<ConfigurationPage>();
+}
+
+void SiteViewPage::closeBtn_Click()
+{
+    if (!m_kbExpander || !m_closeBtn)
+        return;
+    if (m_kbExpander->property("expanded").toBool()) {
+        m_kbExpander->setProperty("expanded", false);
+        m_closeBtn->setProperty("text", ShowKeyboardGlyphs);
+    } else {
+        m_kbExpander->setProperty("expanded", true);
+        m_closeBtn->setProperty("text", HideKeyboardGlyphs);
+    }
+}
+
+void SiteViewPage::homeBtn_Click()
+{
+    if (m_mainWebView && !homepage.isNull())
+        m_mainWebView->navigate(homepage.toQUrl());
+}
+
+void SiteViewPage::backBtn_Click()
+{
+    try {
+        if (m_mainWebView)
+            m_mainWebView->goBack();
+    } catch (...) {
+        // Going back never reports a failure.
+    }
 }
 
 } // namespace VantorelKiosk

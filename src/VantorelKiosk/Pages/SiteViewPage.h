@@ -1,16 +1,123 @@
 #pragma once
 
+#include "DataModel/ContentList.h"
+
+#include "platform/ApplicationDataContainer.h"
+#include "platform/ContentDialog.h"
+#include "platform/Dispatcher.h"
 #include "platform/Page.h"
+#include "platform/Uri.h"
+#include "platform/WebView.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+namespace OrvoKeyboard {
+class InternalInputService;
+class OnScreenKeyboard;
+} // namespace OrvoKeyboard
 
 namespace VantorelKiosk {
 
+class PasswordDialog;
+
+// A message with one button, as the browser page shows it for blocked navigations and configuration
+// errors.
+class SiteViewAlert : public Platform::ContentDialog
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SiteViewAlertBase)
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewAlert.qml")
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+public:
+    explicit SiteViewAlert(QQuickItem *parent = nullptr);
+    [[nodiscard]] QString content() const { return m_content; }
+    void setContent(const QString &content);
+
+Q_SIGNALS:
+    void contentChanged();
+
+private:
+    QString m_content;
+};
+
+// The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
+// listed sites and whitelist entries, or the exact addresses of the entries marked so. When no
+// navigation has started for longer than the timeout, it goes back to its start address.
 class SiteViewPage : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteViewPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
+    Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY KeyboardCollapsedChanged)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
+    ~SiteViewPage() override;
+
+    // The glyphs of the keyboard button (symbol font): chevron up or down, a space, a keyboard.
+    static const QString ShowKeyboardGlyphs;
+    static const QString HideKeyboardGlyphs;
+
+    void onNavigatedTo(const Platform::NavigationEventArgs &args) override;
+    void onNavigatedFrom(const Platform::NavigationEventArgs &args) override;
+
+    void loadSettings();
+    void InitUrls();
+    [[nodiscard]] bool IsPageAllowed(const Platform::Uri &address) const;
+    void InitTimer();
+    void IdleTimer_Tick();
+    // Started without being awaited by its callers.
+    QCoro::Task<> Alert(QString title, QString message);
+    void InitKeyboard();
+    Q_INVOKABLE void Home();
+
+    Q_INVOKABLE void mainWebView_GotFocus();
+    void MainWebView_NavigationStarting(Platform::WebView *sender, Platform::WebViewNavigationStartingEventArgs *args);
+    void mainWebView_NewWindowRequested(Platform::WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args);
+    Q_INVOKABLE void configButton_Click();
+    Q_INVOKABLE void closeBtn_Click();
+    Q_INVOKABLE void homeBtn_Click();
+    Q_INVOKABLE void backBtn_Click();
+    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+
+    [[nodiscard]] bool keyboardCollapsed() const { return m_keyboardCollapsed; }
+    void setKeyboardCollapsed(bool collapsed);
+
+    Platform::ApplicationDataContainer &localSettings;
+    DataModel::ContentListPtr siteList;
+    DataModel::ContentListPtr whiteList;
+    QList<Platform::Uri> allowedDomains;
+    QList<Platform::Uri> allowedUris;
+    Platform::Uri homepage;
+    QPointer<Platform::DispatcherTimer> idleTimer;
+    // Milliseconds.
+    qint64 idleTimeSpan = 0;
+    qint64 idleLimit = 0;
+    QPointer<PasswordDialog> passDialog;
+
+    [[nodiscard]] Platform::WebView *mainWebView() const { return m_mainWebView; }
+
+Q_SIGNALS:
+    void KeyboardCollapsedChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    QCoro::Task<> showPasswordDialog();
+    // Stops what a page that is left must not keep running: the idle timer, the web view, the
+    // keyboard's input service.
+    void release();
+
+    QPointer<Platform::WebView> m_mainWebView;
+    QPointer<QQuickItem> m_toolbarGrid;
+    QPointer<QQuickItem> m_kbExpander;
+    QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
+    // The keyboard's service: its delivery loop runs as long as the service lives.
+    QPointer<OrvoKeyboard::InternalInputService> m_inputService;
+    QPointer<QQuickItem> m_closeBtn;
+    QPointer<SiteViewAlert> m_alert;
+    bool m_keyboardCollapsed = false;
 };
 
 } // namespace VantorelKiosk

@@ -1,0 +1,468 @@
+#include "BrowserTestMain.h"
+#include "BrowserTestSupport.h"
+#include "TestHttpServer.h"
+
+#include "Pages/ConfigurationPage.h"
+#include "Pages/MainPage.h"
+#include "Pages/SiteViewPage.h"
+#include "Dialogs/PasswordDialog.h"
+#include "DataModel/ContentJson.h"
+#include "Settings.h"
+
+#include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyboardViewModel.h"
+#include "OrvoKeyboard/OnScreenKeyboard.h"
+#include "OrvoKeyboard/RelayCommand.h"
+
+#include "platform/Frame.h"
+#include "platform/InputInjector.h"
+
+#include <QRawFont>
+
+using namespace KioskTest;
+using namespace VantorelKiosk;
+using namespace VantorelKiosk::DataModel;
+using Platform::Uri;
+
+namespace {
+
+struct Entry {
+    QString address;
+    bool exact = false;
+};
+
+QString siteListText(const QList<Entry> &entries)
+{
+    ContentList list;
+    for (const Entry &entry : entries) {
+        auto site = std::make_shared<Site>(Uri(entry.address), QStringLiteral("site"));
+        site->setRestrictToUrl(entry.exact);
+        list.append(site);
+    }
+    return ContentJson::writeTaggedList(&list);
+}
+
+SiteViewAlert *openAlert()
+{
+    return qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
+}
+
+void closeOpenDialogs()
+{
+    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i) {
+        Platform::ContentDialog::openDialog()->hide();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// The whitelisted browser page on a real engine, against pages this test serves on 127.0.0.1. The
+// sites are "site.test" (host entry), "white.test" (whitelist host entry) and one exact address on
+// "exact.test"; "blocked.test" and "sub.site.test" are on no list.
+class tst_SiteViewPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void blockedStartAddressLoadsNothing();
+    void whitelistHolds_data();
+    void whitelistHolds();
+    void blockedNavigationResetsIdleCount();
+    void repeatedMessageShownOnce();
+    void idleReturnCountedInTicks_data();
+    void idleReturnCountedInTicks();
+    void backWithEmptyHistoryDoesNothing();
+    void keyboardButtonGlyphs();
+    void keyboardTypesIntoWebView();
+    void timeoutNotANumberKeepsEarlierLimit();
+    void leavingReleasesTimerAndView();
+    void configButtonOpensAdministration();
+
+private:
+    QString url(const QString &host, const QString &path = QStringLiteral("/start")) const
+    {
+        return m_server->url(host, path);
+    }
+    void storeLists();
+    SiteViewPage *show(const QString &address);
+
+    std::unique_ptr<QuickHarness> m_harness;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<DataFolder> m_data;
+    QPointer<Platform::Frame> m_frame;
+    QPointer<SiteViewPage> m_page;
+    QList<QUrl> m_started;
+};
+
+void tst_SiteViewPage::initTestCase()
+{
+    m_harness = std::make_unique<QuickHarness>();
+    m_server = std::make_unique<TestHttpServer>();
+    m_server->page("/start", "start");
+    m_server->page("/target", "target");
+    m_server->page("/exact", "exact");
+    m_server->page("/other", "other");
+    m_server->redirect("/to-blocked", url(QStringLiteral("blocked.test"), QStringLiteral("/target")));
+    m_server->redirect("/to-white", url(QStringLiteral("white.test"), QStringLiteral("/target")));
+}
+
+void tst_SiteViewPage::init()
+{
+    m_data = std::make_unique<DataFolder>();
+    m_server->clearRequests();
+    m_started.clear();
+    m_frame = qobject_cast<Platform::Frame *>(m_harness->create("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+    QVERIFY(m_frame);
+}
+
+void tst_SiteViewPage::cleanup()
+{
+    closeOpenDialogs();
+    delete m_frame.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_data.reset();
+}
+
+void tst_SiteViewPage::cleanupTestCase()
+{
+    m_harness.reset();
+}
+
+void tst_SiteViewPage::storeLists()
+{
+    // Long enough that no idle return comes in the middle of a test that does not ask for one.
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("300"));
+    m_data->settings().insert(SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test")) } }));
+    m_data->settings().insert(SettingsKeys::WhiteList,
+                              siteListText({ { QStringLiteral("https://white.test/") },
+                                             { url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=1")), true } }));
+}
+
+SiteViewPage *tst_SiteViewPage::show(const QString &address)
+{
+    if (!m_frame->navigate<SiteViewPage>(QVariant::fromValue(Uri(address))))
+        return nullptr;
+    m_page = qobject_cast<SiteViewPage *>(m_frame->content());
+    if (m_page && m_page->mainWebView()) {
+        connect(m_page->mainWebView(), &Platform::WebView::navigationStarting, this,
+                [this](Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args) { m_started.append(args->url()); });
+    }
+    return m_page;
+}
+
+void tst_SiteViewPage::blockedStartAddressLoadsNothing()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("blocked.test")));
+    QVERIFY(page);
+    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QCOMPARE(openAlert()->title(), QStringLiteral("Navigation bloquée"));
+    QCOMPARE(openAlert()->content(), QStringLiteral("Navigation non autorisée vers cette addresse"));
+    settle();
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(pageTitle(page->mainWebView()) != QLatin1String("start"));
+}
+
+void tst_SiteViewPage::whitelistHolds_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("allowed");
+
+    const auto go = [](const QString &address) { return QStringLiteral("location.href = '%1'").arg(address); };
+    const auto open = [](const QString &address) { return QStringLiteral("window.open('%1')").arg(address); };
+    const auto blank = [](const QString &address) {
+        return QStringLiteral("var a = document.createElement('a'); a.href = '%1'; a.target = '_blank'; document.body.appendChild(a); a.click()").arg(address);
+    };
+    const QString site = url(QStringLiteral("site.test"), QStringLiteral("/target"));
+    const QString white = url(QStringLiteral("white.test"), QStringLiteral("/target"));
+    const QString exact = url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=1"));
+    const QString blocked = url(QStringLiteral("blocked.test"), QStringLiteral("/target"));
+
+    QTest::newRow("same host") << go(site) << site << true;
+    QTest::newRow("whitelisted host, other scheme and port") << go(white) << white << true;
+    QTest::newRow("exact address") << go(exact) << exact << true;
+    QTest::newRow("exact address with a fragment") << go(exact + "#part") << exact + "#part" << true;
+    QTest::newRow("exact host, other address") << go(url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")))
+                                               << url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")) << false;
+    QTest::newRow("sub-domain") << go(url(QStringLiteral("sub.site.test"), QStringLiteral("/target")))
+                                << url(QStringLiteral("sub.site.test"), QStringLiteral("/target")) << false;
+    QTest::newRow("other host") << go(blocked) << blocked << false;
+    const QString userInfo = QStringLiteral("http://site.test@blocked.test:%1/target").arg(m_server->port());
+    QTest::newRow("user info naming an allowed host") << go(userInfo) << userInfo << false;
+    QTest::newRow("redirect to a blocked host") << go(url(QStringLiteral("site.test"), QStringLiteral("/to-blocked"))) << blocked << false;
+    QTest::newRow("redirect to an allowed host") << go(url(QStringLiteral("site.test"), QStringLiteral("/to-white"))) << white << true;
+    QTest::newRow("new window, allowed") << open(white) << white << true;
+    QTest::newRow("new window, blocked") << open(blocked) << blocked << false;
+    QTest::newRow("target _blank, allowed") << blank(white) << white << true;
+    QTest::newRow("target _blank, blocked") << blank(blocked) << blocked << false;
+}
+
+void tst_SiteViewPage::whitelistHolds()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, target);
+    QFETCH(bool, allowed);
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(page);
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    QVERIFY(!openAlert());
+
+    runScript(page->mainWebView(), script);
+    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(target)); }));
+    if (allowed) {
+        QVERIFY(waitForTitle(page->mainWebView(), QUrl(target).path() == QLatin1String("/exact") ? QStringLiteral("exact") : QStringLiteral("target")));
+        QCOMPARE(page->mainWebView()->source(), QUrl(target));
+        QVERIFY(!openAlert());
+    } else {
+        QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+        QCOMPARE(openAlert()->title(), QStringLiteral("Navigation bloquée"));
+        settle();
+        QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
+        QCOMPARE(page->mainWebView()->source(), QUrl(url(QStringLiteral("site.test"))));
+        // Only the start page's host was asked for anything (an earlier page's icon may come late).
+        for (const TestHttpServer::Request &request : m_server->requests())
+            QVERIFY2(request.host == "site.test" || request.path == "/favicon.ico", request.host + request.path);
+    }
+}
+
+void tst_SiteViewPage::blockedNavigationResetsIdleCount()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    page->idleTimer->stop();
+    page->IdleTimer_Tick();
+    QCOMPARE(page->idleTimeSpan, 1000);
+    page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
+    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QCOMPARE(page->idleTimeSpan, 0);
+}
+
+// A page that keeps asking for a blocked address, or an error found when the page is built and
+// again when it is shown, leaves one dialog to close, not a queue of them.
+void tst_SiteViewPage::repeatedMessageShownOnce()
+{
+    storeLists();
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("x"));
+    // No load has built the address lists, so nothing is allowed, not even the start address.
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(url(QStringLiteral("site.test")))); }));
+    for (int i = 0; i < 3; ++i) {
+        page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
+        QVERIFY(waitUntil([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
+    }
+    QStringList shown;
+    while (SiteViewAlert *alert = openAlert()) {
+        shown.append(alert->title());
+        alert->clickCloseButton();
+        settle(100);
+    }
+    QCOMPARE(shown, (QStringList { QStringLiteral("Erreur"), QStringLiteral("Navigation bloquée") }));
+}
+
+void tst_SiteViewPage::idleReturnCountedInTicks_data()
+{
+    QTest::addColumn<QString>("timeout"); // empty: not stored
+    QTest::addColumn<int>("ticksPerReturn");
+    QTest::newRow("absent: 2 seconds") << QString() << 3;
+    QTest::newRow("5 seconds") << QStringLiteral(" +5 ") << 6;
+    QTest::newRow("0") << QStringLiteral("0") << 1;
+    QTest::newRow("negative") << QStringLiteral("-3") << 1;
+}
+
+void tst_SiteViewPage::idleReturnCountedInTicks()
+{
+    QFETCH(QString, timeout);
+    QFETCH(int, ticksPerReturn);
+    storeLists();
+    if (timeout.isEmpty())
+        m_data->settings().remove(SettingsKeys::Timeout);
+    else
+        m_data->settings().insert(SettingsKeys::Timeout, timeout);
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    page->idleTimer->stop();
+    page->mainWebView()->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("other")));
+
+    const QUrl home(url(QStringLiteral("site.test")));
+    m_started.clear();
+    // While nobody navigates, the start address comes back every ticksPerReturn ticks.
+    for (int tick = 1; tick <= 2 * ticksPerReturn; ++tick) {
+        page->IdleTimer_Tick();
+        if (tick % ticksPerReturn == 0) {
+            QCOMPARE(page->idleTimeSpan, 0);
+            QVERIFY(waitUntil([&] { return m_started.count(home) == tick / ticksPerReturn; }));
+        } else {
+            QCOMPARE(page->idleTimeSpan, 1000 * (tick % ticksPerReturn));
+        }
+    }
+    settle();
+    QCOMPARE(m_started, QList<QUrl>(2, home));
+    QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
+}
+
+void tst_SiteViewPage::backWithEmptyHistoryDoesNothing()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    m_started.clear();
+    page->backBtn_Click();
+    settle();
+    QVERIFY(m_started.isEmpty());
+    QVERIFY(!openAlert());
+    QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
+}
+
+void tst_SiteViewPage::keyboardButtonGlyphs()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(page);
+    auto *expander = page->element<QQuickItem>(QStringLiteral("kbExpander"));
+    auto *button = page->element<QQuickItem>(QStringLiteral("closeBtn"));
+    QVERIFY(expander && button);
+    QVERIFY(page->keyboardCollapsed());
+    QVERIFY(!expander->property("expanded").toBool());
+
+    page->closeBtn_Click();
+    QVERIFY(expander->property("expanded").toBool());
+    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+    page->closeBtn_Click();
+    QVERIFY(!expander->property("expanded").toBool());
+    QCOMPARE(button->property("text").toString(), SiteViewPage::ShowKeyboardGlyphs);
+
+    // Shown again, the page collapses the keyboard and leaves the button's text alone.
+    page->closeBtn_Click();
+    Platform::NavigationEventArgs again;
+    again.parameter = QVariant::fromValue(Uri(url(QStringLiteral("site.test"))));
+    page->onNavigatedTo(again);
+    QVERIFY(!expander->property("expanded").toBool());
+    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+
+    // The bundled symbol font draws every glyph of both pairs.
+    const QRawFont font(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), 24);
+    QVERIFY(font.isValid());
+    for (const QString &glyphs : { SiteViewPage::ShowKeyboardGlyphs, SiteViewPage::HideKeyboardGlyphs }) {
+        for (const QChar c : glyphs) {
+            if (c != QLatin1Char(' '))
+                QVERIFY2(font.supportsCharacter(c), qPrintable(QString::number(c.unicode(), 16)));
+        }
+    }
+}
+
+void tst_SiteViewPage::keyboardTypesIntoWebView()
+{
+    storeLists();
+    m_server->page("/form", "form", "<input id='q' autofocus>");
+    SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("form")));
+    auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+    QVERIFY(kb && kb->isVisible() && kb->viewModel());
+    QCOMPARE(kb->viewModel()->TargetBox(), page->mainWebView());
+
+    // Chromium drops key input for a short while after a page is shown: wait until a probe key gets
+    // through, then empty the field again.
+    auto injector = Platform::InputInjector::TryCreate();
+    QVERIFY(injector);
+    Platform::InjectedInputKeyboardInfo probe;
+    probe.ScanCode = u'x';
+    probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
+    const auto value = [&] { return runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value")).toString(); };
+    QVERIFY(waitUntil([&] {
+        page->mainWebView()->focusView();
+        injector->InjectKeyboardInput({ probe });
+        settle(50);
+        return !value().isEmpty();
+    }));
+    runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value = ''"));
+
+    page->closeBtn_Click();
+    for (const char *key : { "k", "i", "o" })
+        kb->viewModel()->KeyPressedCommand()->Execute(QString::fromLatin1(key));
+    QVERIFY(waitUntil([&] { return value() == QLatin1String("kio"); }));
+}
+
+void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
+{
+    storeLists();
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("7"));
+    m_data->settings().insert(SettingsKeys::BarSize, 80.0);
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(page);
+    QCOMPARE(page->idleLimit, 7000);
+    auto *toolbar = page->element<QQuickItem>(QStringLiteral("toolbarGrid"));
+    QCOMPARE(toolbar->height(), 80.0);
+    QVERIFY(!openAlert());
+
+    // What was read before the failure is in force; the rest, and the address lists, stay.
+    m_data->settings().insert(SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("new.test")) } }));
+    m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("7 seconds"));
+    m_data->settings().insert(SettingsKeys::BarSize, 120.0);
+    Platform::NavigationEventArgs again;
+    again.parameter = QVariant::fromValue(Uri(url(QStringLiteral("site.test"))));
+    page->onNavigatedTo(again);
+
+    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QCOMPARE(openAlert()->title(), QStringLiteral("Erreur"));
+    QVERIFY2(openAlert()->content().startsWith(QStringLiteral("Erreur de configuration: ")), qPrintable(openAlert()->content()));
+    QVERIFY(openAlert()->content().size() > QStringLiteral("Erreur de configuration: ").size());
+    QCOMPARE(page->idleLimit, 7000);
+    QCOMPARE(toolbar->height(), 80.0);
+    QCOMPARE(page->siteList->size(), 1);
+    QCOMPARE(page->siteList->atAs<Site>(0)->address(), Uri(url(QStringLiteral("new.test"))));
+    QVERIFY(page->IsPageAllowed(Uri(url(QStringLiteral("site.test")))));
+    QVERIFY(!page->IsPageAllowed(Uri(url(QStringLiteral("new.test")))));
+}
+
+void tst_SiteViewPage::leavingReleasesTimerAndView()
+{
+    storeLists();
+    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    // Built and shown, the page has set up its keyboard twice and runs one delivery loop.
+    QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), loopsBefore + 1);
+    QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
+    QPointer<Platform::WebView> view = page->mainWebView();
+    QVERIFY(timer && timer->isEnabled());
+
+    QVERIFY(m_frame->navigate<ConfigurationPage>());
+    QVERIFY(!timer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!view);
+    QVERIFY(!m_page);
+    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
+}
+
+void tst_SiteViewPage::configButtonOpensAdministration()
+{
+    m_data->settings().insert(SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test")) } }));
+    // The shell shows the only site in its own frame.
+    QVERIFY(m_frame->navigate<MainPage>());
+    Platform::Frame *shellFrame = MainPage::MainPageFrame();
+    QVERIFY(shellFrame);
+    auto *page = qobject_cast<SiteViewPage *>(shellFrame->content());
+    QVERIFY(page);
+
+    page->configButton_Click();
+    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog()) != nullptr; }));
+    auto *dialog = qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog());
+    QVERIFY(!dialog->isPrimaryButtonEnabled());
+    dialog->pass_PasswordChanged(defaultAdminPassword());
+    dialog->clickPrimaryButton();
+    QVERIFY(waitUntil([&] { return qobject_cast<ConfigurationPage *>(shellFrame->content()) != nullptr; }));
+    QVERIFY(!Platform::ContentDialog::openDialog());
+}
+
+KIOSK_BROWSER_TEST_MAIN(tst_SiteViewPage)
+#include "tst_SiteViewPage.moc"
