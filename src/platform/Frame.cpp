@@ -117,8 +117,13 @@ bool Frame::show(const QMetaObject *pageType, const QVariant &parameter, Navigat
     if (Page *previous = m_page) {
         NavigationEventArgs leaving { parameter, mode, pageType };
         previous->onNavigatedFrom(leaving);
-        if (mode == NavigationMode::New)
+        if (mode == NavigationMode::New) {
             m_backStack.append(Entry { m_pageType, m_parameter });
+            // A kiosk navigates for weeks without anyone going back far: the oldest entries (and the
+            // records their parameters hold) are let go.
+            if (m_backStack.size() > MaxBackStackDepth)
+                m_backStack.removeFirst();
+        }
         // The old page may be the one whose handler navigates: let it finish before it goes.
         previous->setVisible(false);
         previous->setParentItem(nullptr);

@@ -25,6 +25,9 @@ class Frame : public QQuickItem
     Q_PROPERTY(Platform::Page *content READ content NOTIFY contentChanged)
     Q_PROPERTY(QString sourcePageType READ sourcePageTypeName NOTIFY contentChanged)
 public:
+    // How many pages back the frame remembers.
+    static constexpr qsizetype MaxBackStackDepth = 50;
+
     explicit Frame(QQuickItem *parent = nullptr);
     ~Frame() override;
 

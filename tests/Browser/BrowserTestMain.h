@@ -14,7 +14,7 @@
         flags += " --host-resolver-rules=\"MAP *.test 127.0.0.1\" --disable-ipc-flooding-protection";                   \
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());                                                        \
         KioskTest::prepareTestProcess();                                                                               \
-        QGuiApplication app(argc, argv);                                                                               \
+        KioskTest::TestApplication app(argc, argv);                                                                    \
         QQuickWebEngineProfile::defaultProfile()->setOffTheRecord(true);                                               \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

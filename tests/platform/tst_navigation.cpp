@@ -103,6 +103,16 @@ private slots:
                                 "to:first" }));
     }
 
+    void backStackKeepsTheLatestPages()
+    {
+        for (int i = 0; i < Frame::MaxBackStackDepth + 10; ++i)
+            frame->navigate<TestPage>(QString::number(i));
+        QCOMPARE(frame->backStackDepth(), Frame::MaxBackStackDepth);
+        while (frame->canGoBack())
+            frame->goBack();
+        QCOMPARE(qobject_cast<TestPage *>(frame->content())->parameter.toString(), QStringLiteral("9"));
+    }
+
     void failedNavigationIsReported()
     {
         QSignalSpy failed(frame, &Frame::navigationFailed);
