@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "KioskSetup.h"
 #include "Pages/MainPage.h"
 
 #include "platform/Exceptions.h"
@@ -11,6 +12,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <ctime>
 #include <utility>
@@ -95,6 +97,7 @@ void App::logFirstFrame()
         if (std::exchange(*logged, true))
             return;
         qCInfo(lcStartup).noquote() << "first page shown after" << millisecondsSinceProcessStart() << "ms";
+        QTimer::singleShot(0, qApp, &registerRemainingFonts);
     });
 }
 

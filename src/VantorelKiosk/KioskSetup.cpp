@@ -48,9 +48,16 @@ void prepareApplication(QGuiApplication &application)
     application.setApplicationVersion(QString::fromLatin1(Platform::PackageVersion::Text));
     application.setOrganizationName(QStringLiteral("vantorel"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    // Every bundled face, so bold and black text use the real faces rather than synthesised ones.
-    for (const char *face : { "Regular", "Italic", "Light", "LightItalic", "Bold", "BoldItalic", "Black", "BlackItalic",
-                              "Hairline", "HairlineItalic" })
+    // The faces the first page shows are registered now; the others right after the first frame, so
+    // registering them does not delay it. Every face is registered, so bold and light text use the
+    // real faces rather than synthesised ones.
+    for (const char *face : { "Regular", "Bold", "Black" })
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
+}
+
+void registerRemainingFonts()
+{
+    for (const char *face : { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
 }
 

@@ -10,5 +10,7 @@ bool hasDisplay();
 void prepareProcess();
 // Names, fonts and the controls' style of the running application.
 void prepareApplication(QGuiApplication &application);
+// The bundled faces that the first page does not need; called once the first frame is shown.
+void registerRemainingFonts();
 
 } // namespace VantorelKiosk
