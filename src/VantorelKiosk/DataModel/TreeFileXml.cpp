@@ -180,6 +180,26 @@ quint8 readByte(Reader &reader)
     return readValue(reader, "System.Byte", parseByte);
 }
 
+// What may stand between the elements of a record, a list or a colour: whitespace, comments and
+// processing instructions are passed over; anything else ends the read.
+void betweenElements(Reader &reader, const char *where)
+{
+    QXmlStreamReader &xml = reader.xml;
+    switch (xml.tokenType()) {
+    case QXmlStreamReader::Characters:
+        if (!xml.isWhitespace())
+            reader.fail(QStringLiteral("Text stands in a %1.").arg(QLatin1String(where)));
+        return;
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+        return;
+    case QXmlStreamReader::Invalid:
+        reader.failXml();
+    default:
+        reader.fail(QStringLiteral("Unexpected XML content in a %1.").arg(QLatin1String(where)));
+    }
+}
+
 Platform::Uri readAddress(Reader &reader)
 {
     const QString text = readText(reader);
@@ -289,17 +309,8 @@ void readMembers(Reader &reader, KioskContent &record, const Member *own, int ow
         }
         case QXmlStreamReader::EndElement:
             return;
-        case QXmlStreamReader::Characters:
-            if (!xml.isWhitespace())
-                reader.fail(QStringLiteral("Text stands in a record."));
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::Invalid:
-            reader.failXml();
         default:
-            reader.fail(QStringLiteral("Unexpected XML content in a record."));
+            betweenElements(reader, "record");
         }
     }
 }
@@ -694,17 +705,8 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
             break;
         case QXmlStreamReader::EndElement:
             return;
-        case QXmlStreamReader::Characters:
-            if (!xml.isWhitespace())
-                reader.fail(QStringLiteral("Text stands in a list."));
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::Invalid:
-            reader.failXml();
         default:
-            reader.fail(QStringLiteral("Unexpected XML content in a list."));
+            betweenElements(reader, "list");
         }
     }
 }
@@ -771,17 +773,8 @@ Color ReadColorFromXml(Reader &reader)
         }
         case QXmlStreamReader::EndElement:
             return Color::fromArgb(values[0], values[3], values[2], values[1]);
-        case QXmlStreamReader::Characters:
-            if (!xml.isWhitespace())
-                reader.fail(QStringLiteral("Text stands in a colour."));
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::Invalid:
-            reader.failXml();
         default:
-            reader.fail(QStringLiteral("Unexpected XML content in a colour."));
+            betweenElements(reader, "colour");
         }
     }
 }
