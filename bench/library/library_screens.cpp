@@ -38,22 +38,38 @@ void settle(int ms)
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
 void shoot(QQuickWindow *window, const QString &path)
 {
     settle(900);
     window->grabWindow().save(path);
     qInfo().noquote() << "saved" << path;
+}
+// The video viewer on a short clip made here and on a broken one, then the PDF viewer in `pdfFrame`.
+int shootViewers(QQuickWindow *window, Platform::Frame *pdfFrame, const QString &folder, const QString &out,
+                 const KioskContentPtr &brochure)
+{
+    const QString clip = folder + QStringLiteral("/clip.mp4");
+    QProcess::execute(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
+    auto videoPayload = std::make_shared<FlipViewPayload>();
+    videoPayload->videos = std::make_shared<ContentList>();
+    videoPayload->videos->append(video(clip));
+    videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(window, out + QStringLiteral("/video-viewer.png"));
+    videoPayload->index = 1;
+    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
+    shoot(window, out + QStringLiteral("/video-broken.png"));
+
+    auto pdfPayload = std::make_shared<FlipViewPayload>();
+    pdfPayload->pdfs = std::make_shared<ContentList>();
+    pdfPayload->pdfs->append(brochure);
+    pdfFrame->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
+    shoot(window, out + QStringLiteral("/pdf-viewer.png"));
+    return 0;
 }
 } // namespace
 
@@ -134,31 +150,8 @@ int main(int argc, char **argv)
     harness.window()->resize(1920, 1080);
     auto *frame = qobject_cast<Platform::Frame *>(harness.create(
         "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
-    if (qEnvironmentVariableIsSet("PDF_ONLY")) {
-        // A short clip made here, and a broken one after it.
-        const QString clip = folder + QStringLiteral("/clip.mp4");
-        QProcess::execute(QStringLiteral("ffmpeg"),
-            { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
-                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
-        auto videoPayload = std::make_shared<FlipViewPayload>();
-        videoPayload->videos = std::make_shared<ContentList>();
-        videoPayload->videos->append(video(clip));
-        videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
-        LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-        shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
-        videoPayload->index = 1;
-        LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-        shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
-
-        auto pdfPayload = std::make_shared<FlipViewPayload>();
-        pdfPayload->pdfs = std::make_shared<ContentList>();
-        pdfPayload->pdfs->append(brochure);
-        frame->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
-        shoot(harness.window(), out + QStringLiteral("/pdf-viewer.png"));
-        return 0;
-    }
+    if (qEnvironmentVariableIsSet("PDF_ONLY"))
+        return shootViewers(harness.window(), frame, folder, out, brochure);
     frame->navigate<LibraryPage>();
     auto *library = qobject_cast<LibraryPage *>(frame->content());
     library->kioskContent = root;
@@ -187,27 +180,5 @@ int main(int argc, char **argv)
         shoot(harness.window(), out + QStringLiteral("/image-viewer.png"));
     }
 
-    // A short clip made here, and a broken one after it.
-    const QString clip = folder + QStringLiteral("/clip.mp4");
-    QProcess::execute(QStringLiteral("ffmpeg"),
-        { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-t"), QStringLiteral("2"),
-            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-y"), clip });
-    auto videoPayload = std::make_shared<FlipViewPayload>();
-    videoPayload->videos = std::make_shared<ContentList>();
-    videoPayload->videos->append(video(clip));
-    videoPayload->videos->append(video(folder + QStringLiteral("/missing.mp4")));
-    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-    shoot(harness.window(), out + QStringLiteral("/video-viewer.png"));
-    videoPayload->index = 1;
-    LibraryPage::libraryFrame()->navigate<FullScreenVideo>(QVariant::fromValue(videoPayload));
-    shoot(harness.window(), out + QStringLiteral("/video-broken.png"));
-
-    auto pdfPayload = std::make_shared<FlipViewPayload>();
-    pdfPayload->pdfs = std::make_shared<ContentList>();
-    pdfPayload->pdfs->append(brochure);
-    LibraryPage::libraryFrame()->navigate<FullScreenPdf>(QVariant::fromValue(pdfPayload));
-    shoot(harness.window(), out + QStringLiteral("/pdf-viewer.png"));
-    return 0;
+    return shootViewers(harness.window(), LibraryPage::libraryFrame(), folder, out, brochure);
 }
