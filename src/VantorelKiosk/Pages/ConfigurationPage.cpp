@@ -149,21 +149,6 @@ bool isNumberBox(const QObject *object)
     return object && object->inherits("QQuickSpinBox");
 }
 
-// All keys in one replacement of the store's file.
-template<class Store> void insertBatch(Store &store, const QList<std::pair<QString, QVariant>> &values)
-{
-    if constexpr (requires { store.insertAll(values); }) {
-        store.insertAll(values);
-    } else {
-        for (const auto &[key, value] : values) {
-            if (value.typeId() == QMetaType::Double)
-                store.insert(key, value.toDouble());
-            else
-                store.insert(key, value.toString());
-        }
-    }
-}
-
 QString errorMessage(const std::exception &error)
 {
     if (const auto *platform = dynamic_cast<const Platform::PlatformException *>(&error))
@@ -822,7 +807,7 @@ QCoro::Task<> ConfigurationPage::Save()
     QString step;
     try {
         step = QStringLiteral("les réglages n'ont pas pu être enregistrés");
-        insertBatch(localSettings, batch);
+        localSettings.insertAll(batch);
         if (!newHash.isEmpty())
             password = newHash;
 
