@@ -415,9 +415,9 @@ private Q_SLOTS:
         const auto element = [](const QString &text) {
             return "<KioskContent i:type=\"Site\"><Address>" + text.toUtf8() + "</Address></KioskContent>";
         };
-        const QByteArray once = writeBytes(readBytes(document(element(address))).get());
+        const QByteArray once = WriteTreeFile(ReadTreeFile(document(element(address))).get());
         QVERIFY2(once.contains("<Address>" + written.toUtf8() + "</Address>"), once.constData());
-        QCOMPARE(writeBytes(readBytes(once).get()), once);
+        QCOMPARE(WriteTreeFile(ReadTreeFile(once).get()), once);
     }
 
     void readFails_data()
