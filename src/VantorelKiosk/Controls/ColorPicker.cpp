@@ -33,6 +33,7 @@ void ColorPickerBase::update(double hue, double saturation, double value, double
     m_alpha = alpha;
     m_color = color;
     Q_EMIT ColorChanged();
+    Q_EMIT colorEdited();
 }
 
 void ColorPickerBase::setColor(const QColor &color)
@@ -105,7 +106,10 @@ bool ColorPickerBase::setHexText(const QString &text)
     const auto color = parseHex(text);
     if (!color)
         return false;
-    setColor(*color);
+    if (color->rgba() != m_color.rgba()) {
+        setColor(*color);
+        Q_EMIT colorEdited();
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@ class ColorPickerBase : public QQuickItem
     Q_OBJECT
     QML_NAMED_ELEMENT(ColorPickerBase)
     Q_PROPERTY(QColor Color READ color WRITE setColor NOTIFY ColorChanged)
+    // The same colour under the name that Qt Quick's own items use.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY ColorChanged)
     Q_PROPERTY(double hue READ hue WRITE setHue NOTIFY ColorChanged)
     Q_PROPERTY(double saturation READ saturation WRITE setSaturation NOTIFY ColorChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY ColorChanged)
@@ -44,8 +46,13 @@ public:
 
 Q_SIGNALS:
     void ColorChanged();
+    // The administrator changed the colour (setting Color from outside does not raise it).
+    void colorEdited();
+    // The hex box got focus, for a page that points its keyboard at it.
+    void textBoxFocused(QQuickItem *box);
 
 private:
+    // The interactive setters: each one that changes the colour raises colorEdited.
     void update(double hue, double saturation, double value, double alpha);
 
     double m_hue = 0;

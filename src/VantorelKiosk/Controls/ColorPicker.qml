@@ -160,6 +160,7 @@ ColorPickerBase {
                     restoreMode: Binding.RestoreNone
                 }
                 onTextEdited: invalid = !picker.setHexText(text)
+                onActiveFocusChanged: if (activeFocus) picker.textBoxFocused(hexField)
                 onEditingFinished: {
                     invalid = false
                     text = picker.hexText

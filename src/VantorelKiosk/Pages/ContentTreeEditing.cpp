@@ -39,6 +39,8 @@ QString dragText(const KioskContent &record)
 
 KioskContentPtr recordFromDrop(const QString &text, QString *error)
 {
+    if (error)
+        error->clear();
     try {
         const KioskContentPtr dropped = ContentJson::readRecord(text, ContentKind::KioskContent);
         if (!dropped) {
@@ -64,8 +66,6 @@ KioskContentPtr recordFromDrop(const QString &text, QString *error)
                 = std::dynamic_pointer_cast<Site>(ContentJson::readRecord(text, ContentKind::Site));
             return std::make_shared<Site>(site->address(), site->title());
         }
-        if (error)
-            error->clear();
         return nullptr;
     } catch (const Platform::PlatformException &e) {
         if (error)
