@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "Controls/ColorPicker.h"
-#include "Pages/SiteEditing.h"
+#include "Rules/SiteEditing.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 
 #include "Controls/ContentTreeModel.h"
 #include "DataModel/ContentJson.h"
-#include "Pages/ContentTreeEditing.h"
+#include "Rules/ContentTreeEditing.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
