@@ -3,89 +3,168 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import VantorelKiosk
 
-// A touch colour chooser: swatches, an opacity slider and the colour as #AARRGGBB text.
-// `colorEdited` tells of changes the administrator made; setting `color` from outside raises nothing.
-Item {
+// A colour picker for fingers: a saturation and value area, a hue bar, an alpha bar and a hex box.
+ColorPickerBase {
     id: picker
-    property color color: "#ff000000"
-    signal colorEdited()
-    // The hex box got focus (for the page's keyboard).
-    signal textBoxFocused(Item box)
 
-    implicitWidth: 420
+    property alias hexBox: hexField
+    readonly property int barHeight: KioskStyle.minimumTarget
+
+    implicitWidth: 320
     implicitHeight: column.implicitHeight
-
-    readonly property var swatches: ["#000000", "#ffffff", "#1c2530", "#455a64", "#9e9e9e", "#c62828",
-        "#ef6c00", "#f9a825", "#2e7d32", "#00838f", "#1565c0", "#6a1b9a"]
-
-    function edit(newColor) {
-        picker.color = newColor
-        picker.colorEdited()
-    }
-    function hexOf(c) {
-        function two(v) { return ("0" + Math.round(v * 255).toString(16)).slice(-2) }
-        return "#" + two(c.a) + two(c.r) + two(c.g) + two(c.b)
-    }
 
     ColumnLayout {
         id: column
-        width: parent.width
-        spacing: 8
+        anchors.fill: parent
+        spacing: 12
 
-        Flow {
+        // Saturation grows to the right, value upwards.
+        Rectangle {
+            id: svArea
+            objectName: "saturationValueArea"
             Layout.fillWidth: true
-            spacing: 6
-            Repeater {
-                model: picker.swatches
-                delegate: AbstractButton {
-                    required property string modelData
-                    width: 48
-                    height: 48
-                    onClicked: picker.edit(Qt.rgba(Qt.color(modelData).r, Qt.color(modelData).g,
-                                                   Qt.color(modelData).b, picker.color.a))
-                    background: Rectangle {
-                        radius: 8
-                        color: parent.modelData
-                        border.width: Qt.colorEqual(Qt.rgba(picker.color.r, picker.color.g, picker.color.b, 1), parent.modelData) ? 4 : 1
-                        border.color: Qt.colorEqual(Qt.rgba(picker.color.r, picker.color.g, picker.color.b, 1), parent.modelData) ? KioskStyle.accent : KioskStyle.cardBorder
+            Layout.preferredHeight: 200
+            radius: 6
+            color: Qt.hsva(picker.hue, 1, 1, 1)
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#ffffffff" }
+                    GradientStop { position: 1; color: "#00ffffff" }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#00000000" }
+                    GradientStop { position: 1; color: "#ff000000" }
+                }
+            }
+            Rectangle {
+                width: 28; height: 28; radius: 14
+                x: picker.saturation * svArea.width - width / 2
+                y: (1 - picker.value) * svArea.height - height / 2
+                color: "transparent"
+                border.color: picker.value > 0.5 ? "black" : "white"
+                border.width: 3
+            }
+            MouseArea {
+                anchors.fill: parent
+                preventStealing: true
+                function pick(mouse) {
+                    picker.setSaturationValue(mouse.x / width, 1 - mouse.y / height)
+                }
+                onPressed: mouse => pick(mouse)
+                onPositionChanged: mouse => pick(mouse)
+            }
+        }
+
+        Rectangle {
+            id: hueBar
+            objectName: "hueBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: picker.barHeight
+            radius: 6
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0 / 6; color: "#ff0000" }
+                GradientStop { position: 1 / 6; color: "#ffff00" }
+                GradientStop { position: 2 / 6; color: "#00ff00" }
+                GradientStop { position: 3 / 6; color: "#00ffff" }
+                GradientStop { position: 4 / 6; color: "#0000ff" }
+                GradientStop { position: 5 / 6; color: "#ff00ff" }
+                GradientStop { position: 6 / 6; color: "#ff0000" }
+            }
+            Rectangle {
+                width: 12; height: parent.height
+                x: picker.hue * hueBar.width - width / 2
+                color: "transparent"
+                border.color: "white"; border.width: 3
+            }
+            MouseArea {
+                anchors.fill: parent
+                preventStealing: true
+                onPressed: mouse => picker.hue = mouse.x / width
+                onPositionChanged: mouse => picker.hue = mouse.x / width
+            }
+        }
+
+        Item {
+            id: alphaBar
+            objectName: "alphaBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: picker.barHeight
+            // A chequered ground shows what the transparency lets through.
+            Grid {
+                anchors.fill: parent
+                clip: true
+                columns: Math.ceil(width / 12)
+                Repeater {
+                    model: Math.ceil(alphaBar.width / 12) * Math.ceil(alphaBar.height / 12)
+                    Rectangle {
+                        width: 12; height: 12
+                        readonly property int columnIndex: index % Math.ceil(alphaBar.width / 12)
+                        readonly property int rowIndex: Math.floor(index / Math.ceil(alphaBar.width / 12))
+                        color: (columnIndex + rowIndex) % 2 ? "#cccccc" : "#ffffff"
                     }
                 }
             }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Qt.rgba(picker.Color.r, picker.Color.g, picker.Color.b, 0) }
+                    GradientStop { position: 1; color: Qt.rgba(picker.Color.r, picker.Color.g, picker.Color.b, 1) }
+                }
+            }
+            Rectangle {
+                width: 12; height: parent.height
+                x: picker.alpha * alphaBar.width - width / 2
+                color: "transparent"
+                border.color: "black"; border.width: 3
+            }
+            MouseArea {
+                anchors.fill: parent
+                preventStealing: true
+                onPressed: mouse => picker.alpha = mouse.x / width
+                onPositionChanged: mouse => picker.alpha = mouse.x / width
+            }
         }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
             Rectangle {
-                width: 48
-                height: 48
-                radius: 8
-                color: picker.color
+                Layout.preferredWidth: picker.barHeight
+                Layout.preferredHeight: picker.barHeight
+                radius: 6
+                color: picker.Color
                 border.color: KioskStyle.cardBorder
             }
             TextField {
-                id: hexBox
+                id: hexField
+                objectName: "hexBox"
                 Layout.fillWidth: true
-                implicitHeight: 48
-                font.pixelSize: 18
-                text: picker.hexOf(picker.color)
-                validator: RegularExpressionValidator { regularExpression: /#[0-9a-fA-F]{8}|#[0-9a-fA-F]{6}/ }
-                onEditingFinished: if (acceptableInput) picker.edit(text)
-                onActiveFocusChanged: if (activeFocus) picker.textBoxFocused(hexBox)
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Label {
-                text: "Opacité"
-                font.pixelSize: 16
-            }
-            Slider {
-                Layout.fillWidth: true
-                implicitHeight: 48
-                from: 0
-                to: 1
-                value: picker.color.a
-                onMoved: picker.edit(Qt.rgba(picker.color.r, picker.color.g, picker.color.b, value))
+                Layout.preferredHeight: picker.barHeight
+                font.pixelSize: KioskStyle.bodySize
+                inputMethodHints: Qt.ImhNoPredictiveText
+                property bool invalid: false
+                color: invalid ? "#c62828" : KioskStyle.text
+                // Follows the colour except while it is being typed.
+                Binding on text {
+                    value: picker.hexText
+                    when: !hexField.activeFocus
+                    restoreMode: Binding.RestoreNone
+                }
+                onTextEdited: invalid = !picker.setHexText(text)
+                onActiveFocusChanged: if (activeFocus) picker.textBoxFocused(hexField)
+                onEditingFinished: {
+                    invalid = false
+                    text = picker.hexText
+                }
             }
         }
     }
