@@ -55,19 +55,27 @@ private slots:
         QTest::addColumn<int>("deleteClicks");
         QTest::addColumn<int>("focusEvents");
 
-        QTest::newRow("one tap selects") << QStringList { "tap" } << true << 1 << false << false << Null << 0 << 0 << 0;
-        QTest::newRow("two taps leave the flag as it was") << QStringList { "tap", "tap" } << false << 2 << false << false << Null << 0 << 0 << 0;
-        QTest::newRow("edit then cancel") << QStringList { "edit", "cancel" } << false << 0 << true << false << Null << 0 << 0 << 0;
-        QTest::newRow("edit, type, confirm") << QStringList { "tap", "edit", "type:Salle des fêtes", "confirm" } << false << 2 << true << false
-                                             << "Salle des fêtes" << 1 << 0 << 0;
+        QTest::newRow("one tap selects")
+            << QStringList { "tap" } << true << 1 << false << false << Null << 0 << 0 << 0;
+        QTest::newRow("two taps leave the flag as it was")
+            << QStringList { "tap", "tap" } << false << 2 << false << false << Null << 0 << 0 << 0;
+        QTest::newRow("edit then cancel")
+            << QStringList { "edit", "cancel" } << false << 0 << true << false << Null << 0 << 0 << 0;
+        QTest::newRow("edit, type, confirm")
+            << QStringList { "tap", "edit", "type:Salle des fêtes", "confirm" } << false << 2 << true << false
+            << "Salle des fêtes" << 1 << 0 << 0;
         QTest::newRow("empty box keeps the name confirmed before")
-            << QStringList { "edit", "type:Hall", "confirm", "edit", "type:", "confirm" } << false << 2 << true << false << "Hall" << 2 << 0 << 0;
-        QTest::newRow("empty box on a card never renamed") << QStringList { "edit", "type:", "confirm" } << false << 1 << true << false << Null << 1 << 0
-                                                           << 0;
-        QTest::newRow("blanks are kept") << QStringList { "edit", "type:  Hall  ", "confirm" } << false << 1 << true << false << "  Hall  " << 1 << 0
-                                         << 0;
-        QTest::newRow("delete asks and changes nothing") << QStringList { "tap", "delete" } << true << 1 << false << false << Null << 0 << 1 << 0;
-        QTest::newRow("rename box focus") << QStringList { "edit", "focus" } << false << 0 << true << true << Null << 0 << 0 << 1;
+            << QStringList { "edit", "type:Hall", "confirm", "edit", "type:", "confirm" } << false << 2
+            << true << false << "Hall" << 2 << 0 << 0;
+        QTest::newRow("empty box on a card never renamed")
+            << QStringList { "edit", "type:", "confirm" } << false << 1 << true << false << Null << 1 << 0
+            << 0;
+        QTest::newRow("blanks are kept") << QStringList { "edit", "type:  Hall  ", "confirm" } << false << 1
+                                         << true << false << "  Hall  " << 1 << 0 << 0;
+        QTest::newRow("delete asks and changes nothing")
+            << QStringList { "tap", "delete" } << true << 1 << false << false << Null << 0 << 1 << 0;
+        QTest::newRow("rename box focus")
+            << QStringList { "edit", "focus" } << false << 0 << true << true << Null << 0 << 0 << 1;
     }
     void card()
     {
@@ -81,20 +89,22 @@ private slots:
         QFETCH(int, deleteClicks);
         QFETCH(int, focusEvents);
 
-        auto *card = qobject_cast<ContentCard *>(
-            harness->create("import QtQuick\nimport VantorelKiosk\nContentCard { x: 20; y: 20; width: 184; height: 184 }"));
+        auto *card = qobject_cast<ContentCard *>(harness->create(
+            "import QtQuick\nimport VantorelKiosk\nContentCard { x: 20; y: 20; width: 184; height: 184 }"));
         QVERIFY(card);
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
-        auto record = std::make_shared<DataModel::ImageContent>(QStringLiteral("/p/a.jpg"), QStringLiteral("a.jpg"), QString());
+        auto record = std::make_shared<DataModel::ImageContent>(
+            QStringLiteral("/p/a.jpg"), QStringLiteral("a.jpg"), QString());
         card->setDataContext(record.get());
         card->setText(QStringLiteral("a.jpg"));
 
         int notifications = 0;
-        connect(record.get(), &DataModel::KioskContent::PropertyChanged, this, [&](QObject *sender, const QString &name) {
-            QCOMPARE(sender, record.get());
-            if (name == QLatin1String("Selected"))
-                ++notifications;
-        });
+        connect(record.get(), &DataModel::KioskContent::PropertyChanged, this,
+            [&](QObject *sender, const QString &name) {
+                QCOMPARE(sender, record.get());
+                if (name == QLatin1String("Selected"))
+                    ++notifications;
+            });
         QSignalSpy edits(card, &ContentCard::EditClick);
         QSignalSpy deletes(card, &ContentCard::DeleteClick);
         QSignalSpy focuses(card, &ContentCard::renameBoxFocus);
@@ -145,7 +155,8 @@ private slots:
 
     void cardWithoutARecordIgnoresTaps()
     {
-        auto *card = qobject_cast<ContentCard *>(harness->create("import QtQuick\nimport VantorelKiosk\nContentCard { }"));
+        auto *card = qobject_cast<ContentCard *>(
+            harness->create("import QtQuick\nimport VantorelKiosk\nContentCard { }"));
         QVERIFY(card);
         card->UserControl_Tapped();
         card->validateEdit();

@@ -54,7 +54,8 @@ private slots:
         dirs.close();
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
         for (const char *name : { "a.png", "B.JPG", "Sommer/c.jpeg" })
-            QVERIFY(KioskTest::MediaSamples::writePicture(pictures + QLatin1Char('/') + QLatin1String(name), QSize(16, 16)));
+            QVERIFY(KioskTest::MediaSamples::writePicture(
+                pictures + QLatin1Char('/') + QLatin1String(name), QSize(16, 16)));
         QFile notes(pictures + QStringLiteral("/notes.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
     }
@@ -89,7 +90,10 @@ private slots:
         QCOMPARE(FileOpenPicker::matchesFilter(name, types), shown);
     }
 
-    void startsInThePicturesFolder() { QCOMPARE(FileOpenPicker::folderOf(PickerLocationId::PicturesLibrary), pictures); }
+    void startsInThePicturesFolder()
+    {
+        QCOMPARE(FileOpenPicker::folderOf(PickerLocationId::PicturesLibrary), pictures);
+    }
 
     void chooserListsAndPicks()
     {
@@ -120,9 +124,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         QQuickItem *label = nullptr;
         QTRY_VERIFY((label = findItem(dialog, [](QQuickItem *item) {
-                         return item->isVisible() && item->property("text").toString() == QLatin1String("B.JPG");
-                     })));
-        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+            return item->isVisible() && item->property("text").toString() == QLatin1String("B.JPG");
+        })));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {},
+            label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
         const std::optional<StorageFile> picked = KioskTest::await(std::move(picking));
         QVERIFY(picked.has_value());
         QCOMPARE(picked->path(), pictures + QStringLiteral("/B.JPG"));
@@ -142,8 +147,9 @@ private slots:
     void scriptStandsInForThePerson()
     {
         FileOpenPicker::setScript([this](const FileOpenPicker &picker) {
-            return picker.FileTypeFilter.contains(QStringLiteral(".png")) ? std::optional<QString>(pictures + QStringLiteral("/a.png"))
-                                                                          : std::nullopt;
+            return picker.FileTypeFilter.contains(QStringLiteral(".png"))
+                ? std::optional<QString>(pictures + QStringLiteral("/a.png"))
+                : std::nullopt;
         });
         FileOpenPicker picker(harness->root());
         picker.FileTypeFilter = { ".png" };
