@@ -1,10 +1,17 @@
 # The whitelisted browser.
 target_sources(vantorelkiosk PRIVATE
     Pages/SiteAllowance.h Pages/SiteAllowance.cpp
-    Pages/SiteViewPage.h Pages/SiteViewPage.cpp)
+    Rules/SiteNavigation.h Rules/SiteNavigation.cpp
+    Pages/SiteViewPage.h Pages/SiteViewPage.cpp
+    Pages/SiteListPage.h Pages/SiteListPage.cpp
+    Controls/BrowserControl.h Controls/BrowserControl.cpp
+    Pages/TestPage.h Pages/TestPage.cpp)
 qt_target_qml_sources(vantorelkiosk QML_FILES
     Pages/SiteViewAlert.qml
-    Pages/SiteViewPage.qml)
+    Pages/SiteViewPage.qml
+    Pages/SiteListPage.qml
+    Controls/BrowserControl.qml
+    Pages/TestPage.qml)
 
 # The symbol font of the browser's tool bar (chevrons, keyboard, home, back, settings), from Debian's
 # fonts-material-design-icons-iconfont at build time.
