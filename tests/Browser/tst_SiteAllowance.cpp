@@ -2,7 +2,7 @@
 #include "BrowserTestSupport.h"
 #include "WebHostCases.h"
 
-#include "Pages/SiteAllowance.h"
+#include "Rules/SiteAllowance.h"
 
 #include <QHostAddress>
 #include <QJsonArray>

@@ -5,6 +5,7 @@
 #include "Controls/BrowserControl.h"
 #include "DataModel/ContentJson.h"
 #include "DataModel/Payloads.h"
+#include "Dialogs/SiteViewAlert.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Pages/SplitLayout.h"

@@ -2,8 +2,8 @@
 
 #include "Settings.h"
 
-#include "Pages/SiteAllowance.h"
 #include "Pages/SiteViewPage.h"
+#include "Rules/SiteAllowance.h"
 #include "Rules/SiteNavigation.h"
 
 #include "OrvoKeyboard/InternalInputService.h"

@@ -1,7 +1,7 @@
 #include "SiteNavigation.h"
 
-#include "Pages/SiteAllowance.h"
-#include "Pages/SiteViewPage.h"
+#include "Dialogs/SiteViewAlert.h"
+#include "Rules/SiteAllowance.h"
 
 #include "DataModel/ContentJson.h"
 
