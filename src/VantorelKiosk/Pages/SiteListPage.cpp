@@ -95,10 +95,11 @@ void SiteListPage::componentComplete()
             throw Platform::FormatException(QStringLiteral("the list is null"));
         siteList = std::move(list);
     });
-    if (siteList)
-        Q_EMIT tilesChanged();
     m_loadImages = LoadImages();
     StyleTiles();
+    // The records tell nobody of a new style: the grid makes its tiles once they are styled.
+    if (siteList)
+        Q_EMIT tilesChanged();
 }
 
 void SiteListPage::StyleTiles()
