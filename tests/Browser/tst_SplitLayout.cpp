@@ -557,7 +557,9 @@ void tst_SplitLayout::keyboardsTypeIntoTheirOwnViews()
 
 void tst_SplitLayout::leavingReleasesBrowsers()
 {
-    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
+    // The keyboards of the pages of earlier tests end their loops at their next poll.
+    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    const int loopsBefore = 0;
     SplitLayout *page = show(QStringLiteral("quad"), QSize(1920, 1080));
     QVERIFY(page);
     QList<QPointer<BrowserControl>> browsers;
