@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QPointingDevice>
+#include <QtMath>
 
 using namespace KioskTest;
 using namespace VantorelKiosk;
@@ -149,7 +150,8 @@ private Q_SLOTS:
     void layoutNamesAreExact_data();
     void layoutNamesAreExact();
     void turnsAddUp();
-    void tapFollowsLinkInUpsideDownBrowser();
+    void tapFollowsLinkInTurnedBrowser_data();
+    void tapFollowsLinkInTurnedBrowser();
     void allowance_data();
     void allowance();
     void keyboardsTypeIntoTheirOwnViews();
@@ -412,21 +414,40 @@ void tst_SplitLayout::turnsAddUp()
     QCOMPARE(rotationOf(b)->property("angle").toReal(), 180.0);
 }
 
-void tst_SplitLayout::tapFollowsLinkInUpsideDownBrowser()
+void tst_SplitLayout::tapFollowsLinkInTurnedBrowser_data()
 {
-    SplitLayout *page = show(QStringLiteral("horizontal"), QSize(1920, 1080));
-    QVERIFY(page);
-    BrowserControl *upsideDown = browser(QStringLiteral("BrowserH1"));
-    BrowserControl *upright = browser(QStringLiteral("BrowserH2"));
-    QVERIFY(load(upsideDown, QStringLiteral("/link"), QStringLiteral("link")));
-    QVERIFY(load(upright, QStringLiteral("/link"), QStringLiteral("link")));
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("turned");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("upside down") << QStringLiteral("horizontal") << QStringLiteral("BrowserH1")
+                                 << QStringLiteral("BrowserH2");
+    QTest::newRow("a quarter turn") << QStringLiteral("vertical") << QStringLiteral("BrowserV1")
+                                    << QStringLiteral("BrowserV2");
+}
 
-    // The link's centre in the page is (350, 160); in the browser, below its tool bar. Turned by 180
-    // about the centre of its 1920 x 540, the browser shows it at (1920 - x, 540 - y) on the screen.
-    auto *webGrid = upsideDown->findChild<QQuickItem *>(QStringLiteral("webGrid"));
+void tst_SplitLayout::tapFollowsLinkInTurnedBrowser()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, turned);
+    QFETCH(QString, other);
+    SplitLayout *page = show(layout, QSize(1920, 1080));
+    QVERIFY(page);
+    BrowserControl *target = browser(turned);
+    BrowserControl *bystander = browser(other);
+    QVERIFY(load(target, QStringLiteral("/link"), QStringLiteral("link")));
+    QVERIFY(load(bystander, QStringLiteral("/link"), QStringLiteral("link")));
+
+    // The link's centre is at (350, 160) in the page, below the browser's tool bar. On the screen it
+    // is where the browser's turn about its centre point takes it.
+    auto *webGrid = target->findChild<QQuickItem *>(QStringLiteral("webGrid"));
     QVERIFY(webGrid);
     const QPointF inBrowser = webGrid->position() + QPointF(350, 160);
-    const QPoint onScreen(qRound(1920 - inBrowser.x()), qRound(540 - inBrowser.y()));
+    const QPointF origin = target->centerPoint().toPointF();
+    const double radians = qDegreesToRadians(double(target->rotation()));
+    const QPointF d = inBrowser - origin;
+    const QPointF turnedPoint(d.x() * std::cos(radians) - d.y() * std::sin(radians),
+        d.x() * std::sin(radians) + d.y() * std::cos(radians));
+    const QPoint onScreen = (target->position() + origin + turnedPoint).toPoint();
     QPointingDevice *touchScreen = QTest::createTouchDevice();
     // Chromium ignores input for a moment after a page is shown: tap until the link is followed.
     QVERIFY(waitUntil(
@@ -434,12 +455,12 @@ void tst_SplitLayout::tapFollowsLinkInUpsideDownBrowser()
             QTest::touchEvent(m_harness->window(), touchScreen).press(0, onScreen);
             QTest::touchEvent(m_harness->window(), touchScreen).release(0, onScreen);
             settle(300);
-            return pageTitle(upsideDown->mainWebView()) == QLatin1String("target");
+            return pageTitle(target->mainWebView()) == QLatin1String("target");
         },
         20000));
-    QCOMPARE(upsideDown->mainWebView()->source(),
-        QUrl(url(QStringLiteral("site.test"), QStringLiteral("/target"))));
-    QCOMPARE(pageTitle(upright->mainWebView()), QStringLiteral("link"));
+    QCOMPARE(
+        target->mainWebView()->source(), QUrl(url(QStringLiteral("site.test"), QStringLiteral("/target"))));
+    QCOMPARE(pageTitle(bystander->mainWebView()), QStringLiteral("link"));
 }
 
 void tst_SplitLayout::allowance_data()
