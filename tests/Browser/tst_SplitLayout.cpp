@@ -6,7 +6,7 @@
 #include "DataModel/ContentJson.h"
 #include "DataModel/Payloads.h"
 #include "Dialogs/SiteViewAlert.h"
-#include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryContentPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Pages/SplitLayout.h"
 #include "Pages/TestPage.h"
@@ -593,7 +593,8 @@ void tst_SplitLayout::leavingReleasesBrowsers()
     QCOMPARE(browsers.size(), 4);
     QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), loopsBefore + 4);
 
-    QVERIFY(m_frame->navigate<ConfigurationPage>());
+    // Away to a page without a keyboard: the category page, whose parameter is none.
+    QVERIFY(m_frame->navigate<LibraryContentPage>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto &b : std::as_const(browsers))
         QVERIFY(!b);
