@@ -406,6 +406,37 @@ private Q_SLOTS:
             QCOMPARE(again->at(i)->ExtensionData, read->at(i)->ExtensionData);
     }
 
+    // The address is written in its canonical form: reading that back and writing it again must
+    // give the same text, and an empty segment is part of the address.
+    void addressRoundTrip_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty first segment") << "http://example.test//page?x=1"
+                                             << "http://example.test//page?x=1";
+        QTest::newRow("two empty segments") << "http://example.test///page"
+                                            << "http://example.test///page";
+        QTest::newRow("empty inner segment") << "http://example.test/a//b"
+                                             << "http://example.test/a//b";
+        QTest::newRow("dot segments") << "http://example.test/a/./b/../c"
+                                      << "http://example.test/a/c";
+        QTest::newRow("dot-dot at the end") << "http://example.test/a/b/.."
+                                            << "http://example.test/a/";
+        QTest::newRow("dots beside an empty segment") << "https://h/A/./b/../C"
+                                                      << "https://h/A/C";
+    }
+    void addressRoundTrip()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, written);
+        const auto element = [](const QString &text) {
+            return "<KioskContent i:type=\"Site\"><Address>" + text.toUtf8() + "</Address></KioskContent>";
+        };
+        const QByteArray once = writeBytes(readBytes(document(element(address))).get());
+        QVERIFY2(once.contains("<Address>" + written.toUtf8() + "</Address>"), once.constData());
+        QCOMPARE(writeBytes(readBytes(once).get()), once);
+    }
+
     void readFails_data()
     {
         QTest::addColumn<QByteArray>("bytes");
