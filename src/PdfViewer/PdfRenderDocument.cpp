@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoroFuture>
+#include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -123,7 +124,17 @@ QFuture<QImage> PdfRenderDocument::render(int page, QSize pixels) const
         if (page < 0 || page >= engine->document.pageCount() || pixels.isEmpty()
             || qint64(pixels.width()) * pixels.height() > MaximumPixels)
             return QImage();
-        return engine->document.render(page, pixels);
+        const QImage rendered = engine->document.render(page, pixels);
+        if (rendered.isNull())
+            return QImage();
+        // The engine leaves the paper transparent; a page is shown on white, and an opaque bitmap
+        // needs no blending when it is drawn.
+        QImage paper(rendered.size(), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, rendered);
+        painter.end();
+        return paper;
     });
 }
 

@@ -39,8 +39,8 @@ public:
     [[nodiscard]] QSize pageDefaultPixelSize(int page) const;
     [[nodiscard]] QByteArray bytes() const;
 
-    // Renders `page` at `pixels` on the worker thread. The result is a null image when the page does
-    // not exist, cannot be rendered, or would exceed MaximumPixels.
+    // Renders `page` at `pixels` on the worker thread, on white paper. The result is a null image when the
+    // page does not exist, cannot be rendered, or would exceed MaximumPixels.
     [[nodiscard]] QFuture<QImage> render(int page, QSize pixels) const;
 
     class Engine;

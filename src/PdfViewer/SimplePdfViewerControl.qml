@@ -30,7 +30,9 @@ SimplePdfViewerControlBase {
 
         anchors.fill: parent
         clip: true
-        spacing: 8
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 12
         contentWidth: width * zoom
         flickableDirection: Flickable.AutoFlickIfNeeded
         boundsBehavior: Flickable.StopAtBounds
@@ -39,13 +41,19 @@ SimplePdfViewerControlBase {
         ScrollIndicator.horizontal: ScrollIndicator { }
 
         model: root.pdfPages
-        delegate: PdfBitmap {
+        delegate: Item {
             required property var bitmap
             required property int pixelWidth
             required property int pixelHeight
             width: scrollViewer.contentWidth
-            height: width * pixelHeight / Math.max(1, pixelWidth)
-            image: bitmap
+            height: page.height
+            PdfBitmap {
+                id: page
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 24 * scrollViewer.zoom
+                height: width * pixelHeight / Math.max(1, pixelWidth)
+                image: bitmap
+            }
         }
 
         PinchHandler {

@@ -40,6 +40,7 @@ ListView {
         }
         PdfPageItem {
             id: page
+            objectName: "pdfPage"
             anchors.horizontalCenter: parent.horizontalCenter
             width: view.pageWidth
             height: parent.height
