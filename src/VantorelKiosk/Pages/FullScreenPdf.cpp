@@ -1,11 +1,13 @@
 #include "FullScreenPdf.h"
 
+#include "DataModel/FileLimits.h"
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
 
 #include "platform/Exceptions.h"
 #include "platform/StorageFolder.h"
 
+#include <QBuffer>
 #include <QCoroFuture>
 #include <QFile>
 #include <QLoggingCategory>
@@ -109,7 +111,7 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
         Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
         Platform::StorageFile file = co_await folder.getFileAsync(fileName);
         // Read and opened on workers: a large document must not hold up the visitor's touches.
-        QByteArray bytes = co_await file.readBytesAsync();
+        QByteArray bytes = co_await file.readBytesAsync(DataModel::FileLimits::Pdf);
         std::unique_ptr<PdfViewer::PdfRenderDocument> document;
         try {
             document = co_await PdfViewer::PdfRenderDocument::open(bytes);
