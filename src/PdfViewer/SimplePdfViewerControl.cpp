@@ -7,6 +7,7 @@
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
+#include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -121,6 +122,7 @@ QCoro::Task<> SimplePdfViewerControl::LoadAsync()
 QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFromLocalAsync()
 {
     const QUrl source = m_source;
+    const qint64 limit = m_maximumDocumentSize;
     QString path;
     if (source.isLocalFile())
         path = source.toLocalFile();
@@ -132,8 +134,22 @@ QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFrom
     else
         throw Platform::ArgumentException(
             QStringLiteral("\"%1\" is not a file address").arg(source.toDisplayString()));
-    const Platform::StorageFile file = co_await Platform::StorageFile::getFileFromPathAsync(path);
-    QByteArray bytes = co_await file.readBytesAsync();
+    QByteArray bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // The package's files are compiled into the program: reading them touches no disk.
+        QFile packaged(path);
+        if (!packaged.open(QIODevice::ReadOnly))
+            throw Platform::FileNotFoundException(
+                QStringLiteral("file not found: %1").arg(source.toDisplayString()));
+        if (packaged.size() > limit)
+            throw Platform::IOException(
+                QStringLiteral("%1 is larger than %2")
+                    .arg(source.toDisplayString(), QLocale::c().formattedDataSize(limit)));
+        bytes = packaged.readAll();
+    } else {
+        const Platform::StorageFile file = co_await Platform::StorageFile::getFileFromPathAsync(path);
+        bytes = co_await file.readBytesAsync(limit);
+    }
     try {
         co_return co_await PdfRenderDocument::open(std::move(bytes));
     } catch (const Platform::FormatException &error) {
@@ -144,7 +160,7 @@ QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFrom
 QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFromRemoteAsync()
 {
     const QUrl source = m_source;
-    const qint64 limit = m_maximumRemoteSize;
+    const qint64 limit = m_maximumDocumentSize;
     QNetworkAccessManager client;
     QNetworkRequest request(source);
     // No byte for this long: the download has stalled and fails rather than hanging for ever.
@@ -154,7 +170,9 @@ QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFrom
     const auto refuseBeyond = [&](qint64 size) {
         if (size > limit && !tooLarge) {
             tooLarge = true;
-            reply->abort();
+            // Not from inside the reply's own signal: aborting finishes the reply, which resumes
+            // this coroutine and ends it while the signal is still being delivered.
+            QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
         }
     };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(),

@@ -53,8 +53,8 @@ public:
     };
     Q_ENUM(ScrollViewerZoomMode)
 
-    // Beyond this a remote document fails its load rather than filling the memory.
-    static constexpr qint64 DefaultMaximumRemoteSize = 200LL * 1024 * 1024;
+    // Beyond this a document, local or remote, fails its load rather than filling the memory.
+    static constexpr qint64 DefaultMaximumDocumentSize = 200LL * 1024 * 1024;
     // A download that receives nothing for this long fails its load.
     static constexpr int DefaultStallTimeoutMs = 30000;
 
@@ -84,7 +84,7 @@ public:
     QCoro::Task<std::unique_ptr<PdfRenderDocument>> LoadFromLocalAsync();
     QCoro::Task<std::unique_ptr<PdfRenderDocument>> LoadFromRemoteAsync();
 
-    void setMaximumRemoteSize(qint64 bytes) { m_maximumRemoteSize = bytes; }
+    void setMaximumDocumentSize(qint64 bytes) { m_maximumDocumentSize = bytes; }
     void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
 
 Q_SIGNALS:
@@ -112,7 +112,7 @@ private:
     QColor m_background;
     std::unique_ptr<PdfPageList> m_pdfPages;
     quint64 m_newestLoad = 0;
-    qint64 m_maximumRemoteSize = DefaultMaximumRemoteSize;
+    qint64 m_maximumDocumentSize = DefaultMaximumDocumentSize;
     int m_stallTimeoutMs = DefaultStallTimeoutMs;
     QCoro::Task<> m_unawaitedLoad;
     QCoro::Task<> m_rendering;

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("widths"); // empty with `fails`
         QTest::addColumn<bool>("fails");
         QTest::addColumn<bool>("downloads");
-        const qint64 unlimited = SimplePdfViewerControl::DefaultMaximumRemoteSize;
+        const qint64 unlimited = SimplePdfViewerControl::DefaultMaximumDocumentSize;
         const QList<int> three { 400, 413, 427 };
         QTest::newRow("file address")
             << fileUrl(QStringLiteral("three.pdf")) << unlimited << three << false << false;
@@ -176,6 +176,8 @@ private Q_SLOTS:
             << fileUrl(QStringLiteral("gone.pdf")) << unlimited << QList<int>() << true << false;
         QTest::newRow("file not a PDF")
             << fileUrl(QStringLiteral("garbage.pdf")) << unlimited << QList<int>() << true << false;
+        QTest::newRow("file larger than the limit")
+            << fileUrl(QStringLiteral("three.pdf")) << qint64(1000) << QList<int>() << true << false;
         QTest::newRow("relative address") << "docs/three.pdf" << unlimited << QList<int>() << true << false;
         QTest::newRow("404") << server->url(QStringLiteral("127.0.0.1"), QStringLiteral("/missing.pdf"))
                              << unlimited << QList<int>() << true << true;
@@ -201,7 +203,7 @@ private Q_SLOTS:
         server->clearRequests();
         SimplePdfViewerControl *control = newControl();
         QVERIFY(control);
-        control->setMaximumRemoteSize(maximumSize);
+        control->setMaximumDocumentSize(maximumSize);
         control->setSource(QUrl(address));
         bool failed = false;
         try {
