@@ -44,30 +44,6 @@ struct Placement
 };
 using Placements = QList<Placement>;
 
-QString siteListText(const QStringList &addresses, bool exact = false)
-{
-    ContentList list;
-    for (const QString &address : addresses) {
-        auto site = std::make_shared<Site>(Uri(address), QStringLiteral("site"));
-        site->setRestrictToUrl(exact);
-        list.append(site);
-    }
-    return ContentJson::writeTaggedList(&list);
-}
-
-SiteViewAlert *openAlert()
-{
-    return qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
-}
-
-void closeOpenDialogs()
-{
-    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i) {
-        Platform::ContentDialog::openDialog()->hide();
-        QCoreApplication::processEvents();
-    }
-}
-
 QObject *rotationOf(const BrowserControl *browser)
 {
     return browser->findChild<QObject *>(QStringLiteral("controlRotation"));
@@ -198,9 +174,9 @@ void tst_SplitLayout::init()
 {
     m_data = std::make_unique<DataFolder>();
     m_data->settings().insert(
-        SettingsKeys::SiteList, siteListText({ url(QStringLiteral("site.test"), QStringLiteral("/")) }));
+        SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test"), QStringLiteral("/")) } }));
     m_data->settings().insert(
-        SettingsKeys::WhiteList, siteListText({ QStringLiteral("https://white.test/") }));
+        SettingsKeys::WhiteList, siteListText({ { QStringLiteral("https://white.test/") } }));
     m_server->clearRequests();
 }
 
