@@ -215,6 +215,8 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         showQuad();
+        // The page left goes at the event loop's next turn, which this loop stands in for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!waitUntil([&] {
                 return shownLayout() && shownLayout()->browsers().size() == 4
                     && painted(window.get(), browserCentres(shownLayout()));
