@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -24,8 +23,6 @@ enum class ContentKind { KioskContent, ImageContent, VideoContent, PdfContent, K
 class KioskContent : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     // The properties without a change signal of their own name `unnotified` so QML accepts bindings
     // to them; it is never emitted, since those setters do not notify.
     Q_PROPERTY(QString Path READ path WRITE setPath NOTIFY unnotified)
@@ -89,8 +86,6 @@ private:
 class ImageContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
 public:
     ImageContent(const QString &path, const QString &fileName, const QString &thumbPath);
     [[nodiscard]] ContentKind kind() const override { return ContentKind::ImageContent; }
@@ -103,8 +98,6 @@ private:
 class VideoContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
 public:
     VideoContent(const QString &path, const QString &fileName, const QString &thumbPath);
     [[nodiscard]] ContentKind kind() const override { return ContentKind::VideoContent; }
@@ -117,8 +110,6 @@ private:
 class PdfContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(bool AuthorizePrint READ authorizePrint WRITE setAuthorizePrint NOTIFY unnotified)
 public:
     PdfContent(const QString &path, const QString &fileName, const QString &thumbPath, bool authorizePrint);
@@ -137,8 +128,6 @@ private:
 class KioskCategory : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(QString Name READ name WRITE setName NOTIFY unnotified)
     Q_PROPERTY(VantorelKiosk::DataModel::ContentList *Children READ childrenList NOTIFY unnotified)
 public:
@@ -162,12 +151,11 @@ private:
 class Site : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(QString Title READ title WRITE setTitle NOTIFY unnotified)
     Q_PROPERTY(QString addressText READ addressText NOTIFY unnotified)
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY unnotified)
-    Q_PROPERTY(QColor foregroundColor READ foregroundColor NOTIFY unnotified)
+    // The colours as "#AARRGGBB", the text form a QML colour takes.
+    Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY unnotified)
+    Q_PROPERTY(QString foregroundColor READ foregroundColor NOTIFY unnotified)
     Q_PROPERTY(QString FontFamily READ fontFamily WRITE setFontFamily NOTIFY unnotified)
     Q_PROPERTY(double Radius READ radius WRITE setRadius NOTIFY unnotified)
     Q_PROPERTY(bool RestrictToUrl READ restrictToUrl WRITE setRestrictToUrl NOTIFY unnotified)
@@ -185,8 +173,8 @@ public:
     void setBackground(Color color) { m_background = color; }
     [[nodiscard]] Color foreground() const { return m_foreground; }
     void setForeground(Color color) { m_foreground = color; }
-    [[nodiscard]] QColor backgroundColor() const { return m_background.toQColor(); }
-    [[nodiscard]] QColor foregroundColor() const { return m_foreground.toQColor(); }
+    [[nodiscard]] QString backgroundColor() const { return m_background.name(); }
+    [[nodiscard]] QString foregroundColor() const { return m_foreground.name(); }
     [[nodiscard]] QString fontFamily() const { return m_fontFamily; }
     void setFontFamily(const QString &family) { m_fontFamily = family; }
     [[nodiscard]] double radius() const { return m_radius; }
