@@ -9,6 +9,7 @@
 #include "Controls/Pivot.h"
 #include "Converters/ColorConversion.h"
 #include "DataModel/ContentJson.h"
+#include "DataModel/FileLimits.h"
 #include "DataModel/TreeFile.h"
 #include "Dialogs/ConfirmDialog.h"
 
@@ -313,6 +314,9 @@ QCoro::Task<> ConfigurationPage::LoadImages()
         if (!self)
             co_return;
         logoFile = file;
+        if (const QString refused = Platform::refusedFileReason(file.path(), FileLimits::Picture);
+            !refused.isEmpty())
+            throw Platform::IOException(refused);
         if (!QImageReader(file.path()).canRead()) {
             qCWarning(lcAdmin).noquote() << "the logo file cannot be decoded:" << file.path();
             co_return;
@@ -338,7 +342,7 @@ QCoro::Task<> ConfigurationPage::InitTree()
             Platform::StorageFile file = co_await folder.getFileAsync(TreeFile);
             if (!self)
                 co_return;
-            std::unique_ptr<QFile> stream = co_await file.openReadAsync();
+            std::unique_ptr<QFile> stream = co_await file.openReadAsync(FileLimits::TreeFile);
             if (!self)
                 co_return;
             // The library page creates an empty file on a first start: that is an empty tree, not an
@@ -896,6 +900,12 @@ void ConfigurationPage::LeavingRule()
     frame->navigate<LibraryPage>();
 }
 
+void ConfigurationPage::testNavigation_Click()
+{
+    if (Platform::Frame *frame = MainPage::MainPageFrame())
+        frame->navigate<LibraryPage>();
+}
+
 void ConfigurationPage::quitterBtn_Click()
 {
     if (Platform::Application *app = Platform::Application::current())
@@ -919,7 +929,8 @@ QCoro::Task<> ConfigurationPage::pickLogo()
     const std::optional<Platform::StorageFile> file = co_await picker.PickSingleFileAsync();
     if (!self || !file)
         co_return;
-    if (!QImageReader(file->path()).canRead()) {
+    if (!Platform::refusedFileReason(file->path(), FileLimits::Picture).isEmpty()
+        || !QImageReader(file->path()).canRead()) {
         setErrorText(QStringLiteral("le fichier choisi n'est pas une image lisible : ") + file->name());
         co_return;
     }
