@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <QMetaType>
-#include <QString>
 #include <QtGlobal>
 
 namespace VantorelKiosk::DataModel {
@@ -15,11 +15,10 @@ struct Color
     quint8 B = 0;
 
     static Color fromArgb(quint8 a, quint8 r, quint8 g, quint8 b) { return Color { a, r, g, b }; }
-    // "#AARRGGBB" in hexadecimal, the text form that QColor and QML read.
-    [[nodiscard]] QString name() const
+    [[nodiscard]] QColor toQColor() const { return QColor(R, G, B, A); }
+    static Color fromQColor(const QColor &c)
     {
-        return QStringLiteral("#%1").arg(
-            quint32(A) << 24 | quint32(R) << 16 | quint32(G) << 8 | B, 8, 16, QLatin1Char('0'));
+        return Color { quint8(c.alpha()), quint8(c.red()), quint8(c.green()), quint8(c.blue()) };
     }
     friend bool operator==(const Color &, const Color &) = default;
 };

@@ -153,9 +153,8 @@ class Site : public KioskContent
     Q_OBJECT
     Q_PROPERTY(QString Title READ title WRITE setTitle NOTIFY unnotified)
     Q_PROPERTY(QString addressText READ addressText NOTIFY unnotified)
-    // The colours as "#AARRGGBB", the text form a QML colour takes.
-    Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY unnotified)
-    Q_PROPERTY(QString foregroundColor READ foregroundColor NOTIFY unnotified)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY unnotified)
+    Q_PROPERTY(QColor foregroundColor READ foregroundColor NOTIFY unnotified)
     Q_PROPERTY(QString FontFamily READ fontFamily WRITE setFontFamily NOTIFY unnotified)
     Q_PROPERTY(double Radius READ radius WRITE setRadius NOTIFY unnotified)
     Q_PROPERTY(bool RestrictToUrl READ restrictToUrl WRITE setRestrictToUrl NOTIFY unnotified)
@@ -173,8 +172,8 @@ public:
     void setBackground(Color color) { m_background = color; }
     [[nodiscard]] Color foreground() const { return m_foreground; }
     void setForeground(Color color) { m_foreground = color; }
-    [[nodiscard]] QString backgroundColor() const { return m_background.name(); }
-    [[nodiscard]] QString foregroundColor() const { return m_foreground.name(); }
+    [[nodiscard]] QColor backgroundColor() const { return m_background.toQColor(); }
+    [[nodiscard]] QColor foregroundColor() const { return m_foreground.toQColor(); }
     [[nodiscard]] QString fontFamily() const { return m_fontFamily; }
     void setFontFamily(const QString &family) { m_fontFamily = family; }
     [[nodiscard]] double radius() const { return m_radius; }

@@ -7,7 +7,6 @@
 
 #include "Controls/ContentCard.h"
 #include "Controls/Pivot.h"
-#include "Converters/ColorConversion.h"
 #include "DataModel/ContentJson.h"
 #include "DataModel/FileLimits.h"
 #include "DataModel/TreeFile.h"
@@ -106,7 +105,7 @@ std::optional<QColor> readColor(const Platform::ApplicationDataContainer &store,
     if (!store.contains(key))
         return std::nullopt;
     try {
-        return toQColor(ContentJson::readColor(jsonText(store, key)));
+        return ContentJson::readColor(jsonText(store, key)).toQColor();
     } catch (const Platform::PlatformException &error) {
         reportWrongForm(key, error.message());
         return std::nullopt;
@@ -798,9 +797,9 @@ QCoro::Task<> ConfigurationPage::Save()
     batch.append({ SettingsKeys::SiteList, ContentJson::writeTaggedList(siteList.get()) });
     batch.append({ SettingsKeys::WhiteList, ContentJson::writeList(whiteList.get()) });
     batch.append(
-        { SettingsKeys::TileForeground, ContentJson::writeColor(fromQColor(m_tileForeground)) });
+        { SettingsKeys::TileForeground, ContentJson::writeColor(Color::fromQColor(m_tileForeground)) });
     batch.append(
-        { SettingsKeys::TileBackground, ContentJson::writeColor(fromQColor(m_tileBackground)) });
+        { SettingsKeys::TileBackground, ContentJson::writeColor(Color::fromQColor(m_tileBackground)) });
     const QString font = selectedFontName();
     batch.append({ SettingsKeys::TileFontFamily, font.isEmpty() ? SettingsDefaults::TileFontFamily : font });
     batch.append({ SettingsKeys::TileRadius, ContentJson::writeNumber(m_tileRadius) });
