@@ -42,8 +42,7 @@ long statusKilobytes(const char *field)
     return -1;
 }
 
-template<class F>
-double medianMs(int repetitions, F &&run)
+template<class F> double medianMs(int repetitions, F &&run)
 {
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
@@ -77,11 +76,12 @@ int main(int argc, char **argv)
     QString message;
     const bool haveVideo = KioskTest::MediaSamples::writeVideo(mp4, QSize(1920, 1080), 10, &message);
     std::printf("12 MP JPEG: %lld bytes; 50-page PDF: %lld bytes; 1080p MP4: %s\n", QFileInfo(jpeg).size(),
-                QFileInfo(pdf).size(), haveVideo ? qPrintable(QString::number(QFileInfo(mp4).size()) + " bytes")
-                                                 : qPrintable(message));
+        QFileInfo(pdf).size(),
+        haveVideo ? qPrintable(QString::number(QFileInfo(mp4).size()) + " bytes") : qPrintable(message));
 
     const auto thumbnailOf = [](const QString &file) {
-        auto task = Thumbnails::getThumbnailAsync(StorageFile(file), Platform::ThumbnailMode::SingleItem, 100);
+        auto task
+            = Thumbnails::getThumbnailAsync(StorageFile(file), Platform::ThumbnailMode::SingleItem, 100);
         return QCoro::waitFor(task);
     };
 
@@ -91,8 +91,9 @@ int main(int argc, char **argv)
     double theirs = -1;
     if (!vips.isEmpty()) {
         theirs = medianMs(repetitions, [&] {
-            QProcess::execute(vips, { jpeg, QStringLiteral("-s"), QStringLiteral("100"), QStringLiteral("-o"),
-                                      path("vips-thumb.png") });
+            QProcess::execute(vips,
+                { jpeg, QStringLiteral("-s"), QStringLiteral("100"), QStringLiteral("-o"),
+                    path("vips-thumb.png") });
         });
     }
     std::printf("  12 MP JPEG, kiosk         %8.1f\n", ours);
@@ -111,14 +112,15 @@ int main(int argc, char **argv)
     QElapsedTimer total;
     total.start();
     for (int i = 1; i <= imports; ++i) {
-        auto task = MediaImport::importFile(StorageFile(jpeg), DataModel::ContentKind::ImageContent, images, thumbs);
+        auto task = MediaImport::importFile(
+            StorageFile(jpeg), DataModel::ContentKind::ImageContent, images, thumbs);
         QCoro::waitFor(task);
         if (i % std::max(1, imports / 4) == 0)
             std::printf("  after %3d: resident %ld kB, %.0f ms so far\n", i, statusKilobytes("VmRSS:"),
-                        double(total.nsecsElapsed()) / 1e6);
+                double(total.nsecsElapsed()) / 1e6);
     }
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     std::printf("  total %.0f ms (%.1f ms per import); peak resident %ld kB\n", totalMs, totalMs / imports,
-                statusKilobytes("VmHWM:"));
+        statusKilobytes("VmHWM:"));
     return 0;
 }

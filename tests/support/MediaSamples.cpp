@@ -31,7 +31,7 @@ bool writePicture(const QString &path, QSize size, int quality, bool textured)
                 const int grain = int(seed >> 27) - 16;
                 const QRgb c = line[x];
                 line[x] = qRgb(qBound(0, qRed(c) + grain, 255), qBound(0, qGreen(c) + grain, 255),
-                               qBound(0, qBlue(c) + grain, 255));
+                    qBound(0, qBlue(c) + grain, 255));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/FileOpenPicker.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcAdminMedia, "kiosk.admin.media")
 
@@ -92,7 +93,8 @@ KioskContent *recordOf(QObject *sender)
 {
     if (auto *record = qobject_cast<KioskContent *>(sender))
         return record;
-    return sender ? qobject_cast<KioskContent *>(sender->property("dataContext").value<QObject *>()) : nullptr;
+    return sender ? qobject_cast<KioskContent *>(sender->property("dataContext").value<QObject *>())
+                  : nullptr;
 }
 
 } // namespace
@@ -126,9 +128,11 @@ QCoro::Task<> ConfigurationPage::deleteImageWithFile(QObject *sender)
     KioskContent *record = recordOf(sender);
     if (!record || !imageList)
         co_return;
-    const KioskContentPtr keep = imageList->contains(record) ? imageList->at(imageList->indexOf(record)) : nullptr;
+    const KioskContentPtr keep
+        = imageList->contains(record) ? imageList->at(imageList->indexOf(record)) : nullptr;
     try {
-        const Platform::StorageFile file = co_await Platform::StorageFile::getFileFromPathAsync(record->path());
+        const Platform::StorageFile file
+            = co_await Platform::StorageFile::getFileFromPathAsync(record->path());
         co_await file.deleteAsync();
     } catch (const Platform::PlatformException &error) {
         if (self)

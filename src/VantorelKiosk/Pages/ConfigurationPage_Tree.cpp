@@ -154,7 +154,8 @@ void ConfigurationPage::ContentCard_EditClick(QObject *sender)
 
 void ConfigurationPage::ToggleSwitch_Toggled(QObject *sender)
 {
-    const auto *pdf = sender ? qobject_cast<PdfContent *>(sender->property("dataContext").value<QObject *>()) : nullptr;
+    const auto *pdf
+        = sender ? qobject_cast<PdfContent *>(sender->property("dataContext").value<QObject *>()) : nullptr;
     if (pdf)
         TogglePdfContent(kioskContent.get(), *pdf);
 }
