@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -25,23 +26,6 @@ const QByteArray colorNs = "http://schemas.datacontract.org/2004/07/Windows.UI";
 QByteArray document(const QByteArray &body)
 {
     return rootStart + body + rootEnd;
-}
-
-ContentListPtr readBytes(const QByteArray &bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadTreeFile(buffer);
-}
-
-QByteArray writeBytes(const ContentList *root)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteTreeFile(root, buffer);
-    return bytes;
 }
 
 QString quoted(const QString &text)
@@ -144,14 +128,14 @@ private Q_SLOTS:
     void emptyAndAbsentRoot()
     {
         ContentList empty;
-        QCOMPARE(writeBytes(&empty), rootStart.chopped(1) + "/>");
-        const ContentListPtr read = readBytes(writeBytes(&empty));
+        QCOMPARE(WriteTreeFile(&empty), rootStart.chopped(1) + "/>");
+        const ContentListPtr read = ReadTreeFile(WriteTreeFile(&empty));
         QVERIFY(read);
         QCOMPARE(read->size(), 0);
 
-        const QByteArray absent = writeBytes(nullptr);
+        const QByteArray absent = WriteTreeFile(nullptr);
         QCOMPARE(absent, rootStart.chopped(1) + " i:nil=\"true\"/>");
-        QVERIFY(!readBytes(absent));
+        QVERIFY(!ReadTreeFile(absent));
     }
 
     // Golden bytes of a small tree: nesting, every kind, null entry, nil and empty texts, colours.
@@ -173,13 +157,13 @@ private Q_SLOTS:
         // After a deliberate change of the form, TREEFILE_UPDATE_GOLDEN=1 writes the new bytes (review them).
         if (qEnvironmentVariableIsSet("TREEFILE_UPDATE_GOLDEN")) {
             QVERIFY(golden.open(QIODevice::WriteOnly));
-            golden.write(writeBytes(&root));
+            golden.write(WriteTreeFile(&root));
             golden.close();
         }
         QVERIFY(golden.open(QIODevice::ReadOnly));
         const QByteArray expected = golden.readAll();
-        QCOMPARE(writeBytes(&root), expected);
-        QCOMPARE(dumpList(readBytes(expected).get()),
+        QCOMPARE(WriteTreeFile(&root), expected);
+        QCOMPARE(dumpList(ReadTreeFile(expected).get()),
             QStringLiteral(
                 "[KioskCategory{Children=[ImageContent{DisplayName=\"a.jpg\" FileName=\"a.jpg\" "
                 "Path=\"/data/imageFolder/a.jpg\" ThumbnailPath=\"/data/thumbs/a.png\" Type=\"Image\"}, "
@@ -211,8 +195,8 @@ private Q_SLOTS:
             pdf, category(QStringLiteral("c"), { category(QStringLiteral("d"), { site(), nullptr }) }),
             relative, noAddress };
 
-        const QByteArray first = writeBytes(&root);
-        const ContentListPtr read = readBytes(first);
+        const QByteArray first = WriteTreeFile(&root);
+        const ContentListPtr read = ReadTreeFile(first);
         QCOMPARE(dumpList(read.get()),
             QStringLiteral(
                 "[KioskContent{DisplayName=\"line\r\nbreak\ttab <&> \"'\" "
@@ -229,18 +213,18 @@ private Q_SLOTS:
                 "Site{Type=\"Site\" Address=\"pages/index.html\" Radius=-INF}, "
                 "Site{Type=\"Site\" Radius=NaN Title=\"t\"}]"));
         QVERIFY(read->atAs<Site>(6)->address().isNull());
-        QCOMPARE(writeBytes(read.get()), first);
+        QCOMPARE(WriteTreeFile(read.get()), first);
     }
 
     void displayNameIsStoredFromFileName()
     {
         ContentList root { std::make_shared<ImageContent>(QString(), QStringLiteral("a.jpg"), QString()),
             std::make_shared<KioskContent>() };
-        const QByteArray bytes = writeBytes(&root);
+        const QByteArray bytes = WriteTreeFile(&root);
         QVERIFY(bytes.contains("<DisplayName>a.jpg</DisplayName><FileName>a.jpg</FileName>"));
         QVERIFY(bytes.contains("<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"));
 
-        const ContentListPtr read = readBytes(bytes);
+        const ContentListPtr read = ReadTreeFile(bytes);
         const KioskContentPtr picture = read->at(0);
         QCOMPARE(picture->storedDisplayName(), QStringLiteral("a.jpg"));
         picture->setFileName(QStringLiteral("b.jpg"));
@@ -313,14 +297,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        QCOMPARE(dumpList(readBytes(document(body)).get()), expected);
+        QCOMPARE(dumpList(ReadTreeFile(document(body)).get()), expected);
     }
 
     void declarationsOfSiblingsDoNotAddUp()
     {
         const QByteArray empty = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r' i:nil=\"true\"/>";
         const QByteArray open = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r'></KioskContent>";
-        const ContentListPtr list = readBytes(document(empty.repeated(100) + open.repeated(100)));
+        const ContentListPtr list = ReadTreeFile(document(empty.repeated(100) + open.repeated(100)));
         QCOMPARE(list->size(), 200);
         QVERIFY(!list->at(99));
         QVERIFY(list->at(100));
@@ -333,7 +317,7 @@ private Q_SLOTS:
             { QByteArray("\xEF\xBB\xBF"), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"),
                 QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- edited -->") })
             QCOMPARE(
-                dumpList(readBytes(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
+                dumpList(ReadTreeFile(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
     }
 
     // Elements that are not members are written back where they stood; the rest of the record is
@@ -396,11 +380,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, written);
-        const ContentListPtr read = readBytes(document(body));
-        const QByteArray bytes = writeBytes(read.get());
+        const ContentListPtr read = ReadTreeFile(document(body));
+        const QByteArray bytes = WriteTreeFile(read.get());
         QCOMPARE(bytes, document(written));
         // What was written reads back to the same records and extension elements.
-        const ContentListPtr again = readBytes(bytes);
+        const ContentListPtr again = ReadTreeFile(bytes);
         QCOMPARE(again->size(), read->size());
         for (qsizetype i = 0; i < read->size(); ++i)
             QCOMPARE(again->at(i)->ExtensionData, read->at(i)->ExtensionData);
@@ -432,9 +416,9 @@ private Q_SLOTS:
         const auto element = [](const QString &text) {
             return "<KioskContent i:type=\"Site\"><Address>" + text.toUtf8() + "</Address></KioskContent>";
         };
-        const QByteArray once = writeBytes(readBytes(document(element(address))).get());
+        const QByteArray once = WriteTreeFile(ReadTreeFile(document(element(address))).get());
         QVERIFY2(once.contains("<Address>" + written.toUtf8() + "</Address>"), once.constData());
-        QCOMPARE(writeBytes(readBytes(once).get()), once);
+        QCOMPARE(WriteTreeFile(ReadTreeFile(once).get()), once);
     }
 
     void readFails_data()
@@ -501,7 +485,7 @@ private Q_SLOTS:
         QTest::newRow("undeclared entity")
             << document("<KioskContent><FileName>&a;</FileName></KioskContent>") << "";
         QByteArray deep;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < TreeXml::MaxCategoryLevels + 10; ++i)
             deep += "<KioskContent i:type=\"KioskCategory\"><Children>";
         QTest::newRow("deep categories") << document(deep) << "nested deeper";
         QByteArray attributes;
@@ -519,9 +503,9 @@ private Q_SLOTS:
                     document("").size() * 2)
                                      << "not UTF-8";
         QTest::newRow("zero byte") << document(QByteArray("<KioskContent/>\0", 16)) << "not UTF-8";
-        QTest::newRow("deep extension element") << document(
-            "<KioskContent>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + end)
-                                                << "nested deeper";
+        QTest::newRow("deep extension element") << document("<KioskContent>"
+            + QByteArray("<x>").repeated(TreeXml::MaxDepth) + QByteArray("</x>").repeated(TreeXml::MaxDepth)
+            + end) << "nested deeper";
     }
 
     void readFails()
@@ -529,33 +513,78 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         try {
-            const ContentListPtr list = readBytes(bytes);
+            const ContentListPtr list = ReadTreeFile(bytes);
             QFAIL("the read did not fail");
         } catch (const Platform::FormatException &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
         }
     }
 
+    // The nil messages are the file format's own texts; where the read stopped goes to the console.
+    void nilMessagesAreExact_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("boolean") << QByteArray("<RestrictToUrl i:nil=\"true\"/>")
+                                 << "ValueType 'System.Boolean' cannot be null.";
+        QTest::newRow("number") << QByteArray("<Radius i:nil=\"true\"/>")
+                                << "ValueType 'System.Double' cannot be null.";
+        QTest::newRow("colour") << QByteArray("<Background i:nil=\"true\"/>")
+                                << "ValueType 'Windows.UI.Color' cannot be null.";
+        QTest::newRow("colour component")
+            << QByteArray("<Background><A xmlns=\"" + colorNs + "\" i:nil=\"true\"/></Background>")
+            << "ValueType 'System.Byte' cannot be null.";
+    }
+    void nilMessagesAreExact()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, message);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^tree file unreadable at line 2, column [0-9]+: %1$")
+                                   .arg(QRegularExpression::escape(message))));
+        try {
+            ReadTreeFile(document("<KioskContent i:type=\"Site\">\n" + member + "</KioskContent>"));
+            QFAIL("the read did not fail");
+        } catch (const Platform::FormatException &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
     void nestingWithinTheLimitReads()
     {
-        // 127 levels of categories: the deepest tree the limit allows, read and written back.
+        // The deepest tree the limit allows, with a site and its colours at the bottom, read and
+        // written back; recursion at this depth must fit the stack in every build.
         QByteArray open;
         QByteArray close;
-        for (int i = 0; i < 127; ++i) {
+        for (int i = 0; i < TreeXml::MaxCategoryLevels; ++i) {
             open += "<KioskContent i:type=\"KioskCategory\"><Children>";
             close += "</Children></KioskContent>";
         }
-        const ContentListPtr read = readBytes(document(open + close));
+        const QByteArray bottom = "<KioskContent i:type=\"Site\"><Background><A xmlns=\"" + colorNs
+            + "\">7</A></Background></KioskContent>";
+        const ContentListPtr read = ReadTreeFile(document(open + bottom + close));
         QCOMPARE(read->size(), 1);
-        const QByteArray written = writeBytes(read.get());
-        QCOMPARE(dumpList(readBytes(written).get()), dumpList(read.get()));
-
-        // One level more is refused by the writer too, so it never writes what it cannot read.
+        int levels = 0;
         auto deepest = read->atAs<KioskCategory>(0);
-        while (!deepest->Children->isEmpty())
+        for (levels = 1; deepest->Children->at(0)->kind() == ContentKind::KioskCategory; ++levels)
             deepest = deepest->Children->atAs<KioskCategory>(0);
-        deepest->Children->append(std::make_shared<KioskCategory>());
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(read.get()));
+        QCOMPARE(levels, TreeXml::MaxCategoryLevels);
+        QCOMPARE(deepest->Children->atAs<Site>(0)->background().A, 7);
+        const QByteArray written = WriteTreeFile(read.get());
+        QCOMPARE(WriteTreeFile(ReadTreeFile(written).get()), written);
+
+        // Deeper than the reader reads is refused by the writer too, so it never writes what it
+        // cannot read, and it refuses before a byte reaches the file.
+        deepest->Children->removeAt(0);
+        for (int i = 0; i < 3; ++i) {
+            deepest->Children->append(std::make_shared<KioskCategory>());
+            deepest = deepest->Children->atAs<KioskCategory>(0);
+        }
+        QByteArray file;
+        QBuffer stream(&file);
+        QVERIFY(stream.open(QIODevice::WriteOnly));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(read.get(), stream));
+        QCOMPARE(file, QByteArray());
     }
 
     void writerRefusesWhatCannotBeRead()
@@ -564,13 +593,19 @@ private Q_SLOTS:
         auto loop = category(QStringLiteral("loop"), {});
         loop->Children->append(loop);
         ContentList direct { loop };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&direct));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&direct));
 
         auto top = category(QStringLiteral("top"), {});
         auto middle = category(QStringLiteral("middle"), { top });
         top->Children->append(middle);
         ContentList indirect { top };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&indirect));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&indirect));
+        // Refused before a byte reaches the file.
+        QByteArray file;
+        QBuffer stream(&file);
+        QVERIFY(stream.open(QIODevice::WriteOnly));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&indirect, stream));
+        QCOMPARE(file, QByteArray());
         // The cycles would keep their records alive.
         loop->Children->clear();
         top->Children->clear();
@@ -578,12 +613,12 @@ private Q_SLOTS:
         // The same record at two places is not a cycle: it is written twice.
         auto shared = std::make_shared<ImageContent>(QString(), QStringLiteral("s.jpg"), QString());
         ContentList twice { shared, category(QStringLiteral("c"), { shared }) };
-        QCOMPARE(readBytes(writeBytes(&twice))->size(), 2);
+        QCOMPARE(ReadTreeFile(WriteTreeFile(&twice))->size(), 2);
 
         // A control character has no XML form.
         ContentList control { std::make_shared<ImageContent>(
             QString(), QStringLiteral("a\x01.jpg"), QString()) };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&control));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&control));
     }
 
     void doubleForm_data()
@@ -666,8 +701,8 @@ private Q_SLOTS:
         }
         if (!list)
             return;
-        const QByteArray first = writeBytes(list.get());
-        QCOMPARE(writeBytes(readBytes(first).get()), first);
+        const QByteArray first = WriteTreeFile(list.get());
+        QCOMPARE(WriteTreeFile(ReadTreeFile(first).get()), first);
     }
 };
 

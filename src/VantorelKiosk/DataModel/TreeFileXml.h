@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "ContentList.h"
 #include "KioskContent.h"
+#include "TreeFileValues.h"
 
 #include <QString>
 #include <QXmlStreamNamespaceDeclarations>
@@ -12,7 +13,8 @@
 #include <vector>
 
 // The pieces of the tree file's XML form: one reader and one writer per kind of value. ReadTreeFile
-// and WriteTreeFile (TreeFile.h) are built from them.
+// and WriteTreeFile (TreeFile.h) are built from them; the readers are in TreeFileReader.cpp, the
+// writers in TreeFileWriter.cpp, the value forms in TreeFileValues.h.
 namespace VantorelKiosk::DataModel::TreeXml {
 
 // The namespaces of the file. The base is the one the tree file has always used, so files written
@@ -21,13 +23,56 @@ const QString &namespaceBase();
 const QString &dataModelNamespace();
 const QString &colorNamespace();
 const QString &schemaInstanceNamespace();
+const QString &xmlNamespace();
+
+// The texts of the file, made once: the stream reader compares against them, the stream writer
+// takes them by reference.
+struct Names
+{
+    const QString dm = dataModelNamespace();
+    const QString color = colorNamespace();
+    const QString xsi = schemaInstanceNamespace();
+    const QString kioskContent = QStringLiteral("KioskContent");
+    const QString nil = QStringLiteral("nil");
+    const QString type = QStringLiteral("type");
+    const QString trueText = QStringLiteral("true");
+    const QString falseText = QStringLiteral("false");
+    const QString empty = QStringLiteral("");
+    const QString displayName = QStringLiteral("DisplayName");
+    const QString fileName = QStringLiteral("FileName");
+    const QString path = QStringLiteral("Path");
+    const QString thumbnailPath = QStringLiteral("ThumbnailPath");
+    const QString typeMember = QStringLiteral("Type");
+    const QString authorizePrint = QStringLiteral("AuthorizePrint");
+    const QString children = QStringLiteral("Children");
+    const QString name = QStringLiteral("Name");
+    const QString address = QStringLiteral("Address");
+    const QString background = QStringLiteral("Background");
+    const QString fontFamily = QStringLiteral("FontFamily");
+    const QString foreground = QStringLiteral("Foreground");
+    const QString radius = QStringLiteral("Radius");
+    const QString restrictToUrl = QStringLiteral("RestrictToUrl");
+    const QString title = QStringLiteral("Title");
+    const QString colorA = QStringLiteral("A");
+    const QString colorB = QStringLiteral("B");
+    const QString colorG = QStringLiteral("G");
+    const QString colorR = QStringLiteral("R");
+    const QString colorPrefix = QStringLiteral("a");
+};
+
+const Names &names();
 
 // Both directions count the items of the object graph and refuse to pass this.
 inline constexpr qint64 MaxItems = 2147483647;
-// Element nesting that the reader accepts (root = 1). Enough for 127 levels of categories; it bounds
-// the reader's recursion, and the writer refuses deeper trees so it never writes a file that the
-// reader would refuse.
-inline constexpr int MaxDepth = 256;
+// Levels of categories inside one another that the tree file holds, at least as many as other
+// writers of the same file write.
+inline constexpr int MaxCategoryLevels = 1024;
+// Element nesting that the reader accepts (root = 1): two elements per category level (the entry
+// and its Children), then the deepest record, its member, a colour and its component. It bounds the
+// recursion of reader and writer (under 2 KiB of stack a level even in a sanitizer build, so 2 MiB
+// at the limit, inside any thread's stack), and the writer refuses deeper trees so it never writes a file
+// that the reader would refuse.
+inline constexpr int MaxDepth = 1 + 2 * MaxCategoryLevels + 4;
 
 // State of one read: the XML stream, the item count and the namespace declarations in scope (needed
 // to resolve the prefix of a type mark).
@@ -122,11 +167,5 @@ void WritePdfContentToXml(Writer &writer, const PdfContent &record);
 void WriteKioskCategoryToXml(Writer &writer, const KioskCategory &record);
 void WriteSiteToXml(Writer &writer, const Site &record);
 void WriteColorToXml(Writer &writer, const Color &color);
-
-// The value forms shared by the readers and writers; the parsers throw Platform::FormatException.
-bool parseBoolean(QStringView text);
-double parseDouble(QStringView text);
-quint8 parseByte(QStringView text);
-QString formatDouble(double value);
 
 } // namespace VantorelKiosk::DataModel::TreeXml

@@ -159,6 +159,8 @@ public:
     // Which page the shell shows next; navigates exactly once.
     void LeavingRule();
     QCoro::Task<> pickLogo();
+    // Wired to nothing.
+    void testNavigation_Click();
     QCoro::Task<> switchKioskMode(bool isOn);
     [[nodiscard]] Platform::ContentDialog *currentConfirmDialog() const { return confirmDialog; }
 

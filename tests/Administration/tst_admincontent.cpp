@@ -1,3 +1,4 @@
+#include "LibraryFixtures.h"
 #include "MediaSamples.h"
 #include "TestMain.h"
 
@@ -29,18 +30,7 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-// The items below `root` whose objectName is `name`, in tree order.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
+using LibraryFixtures::itemsNamed;
 
 // Waits until the view has made at least `count` items of that name (views make their delegates
 // when they lay out).
