@@ -10,12 +10,14 @@
 
 #include "DataModel/Payloads.h"
 
+#include "platform/ContentDialog.h"
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
 
 #include <QFile>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QQuickItem>
 #include <QStandardPaths>
@@ -631,11 +633,41 @@ private Q_SLOTS:
         printer.setResolution(150);
         const QString printed = file(QStringLiteral("printed.pdf"));
         printer.setOutputFileName(printed);
-        QVERIFY(viewer->printDocument(printer));
+        QCOMPARE(viewer->printDocument(printer), QString());
 
         QPdfDocument result;
         QCOMPARE(result.load(printed), QPdfDocument::Error::None);
         QCOMPARE(result.pageCount(), 3);
+    }
+
+    // A print that cannot happen says so: "Erreur", and why in French.
+    void printingWithoutAPrinterSaysWhy()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer: the test would print on it");
+        auto list = std::make_shared<ContentList>();
+        list->append(pdf(writePdf(file(QStringLiteral("flyer.pdf")), 1), true));
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 0)));
+        auto *viewer = shown<FullScreenPdf>();
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+        viewer->pdfFlipViewPrint_Click();
+        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        auto *dialog = qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), QStringLiteral("Erreur"));
+        QCOMPARE(dialog->content(),
+            QStringLiteral("L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
+        QVERIFY(!viewer->printing());
+        dialog->clickCloseButton();
+        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QCOMPARE(collectedLines(), QStringList { QStringLiteral("cannot print: no printer is configured") });
+
+        // A printer that cannot be opened is named in the reason.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file(QStringLiteral("no such folder/printed.pdf")));
+        printer.setPrinterName(QString());
+        QCOMPARE(viewer->printDocument(printer), QStringLiteral("l'imprimante ne peut pas être ouverte."));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "App.h"
+#include "KioskSetup.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 
 #include <QQuickItem>
 
@@ -150,6 +152,32 @@ private slots:
         shell->setConfigButtonVisible(true);
         MainPage::MainPageFrame()->navigate<ConfigurationPage>();
         QVERIFY(!button->isVisible());
+    }
+
+    // Dialogs name no face: they take the kiosk's, as every page does.
+    void dialogsUseTheKioskFace()
+    {
+        VantorelKiosk::prepareApplication(*qGuiApp);
+        launch();
+        MainPage::Current()->configButton_Click();
+        auto *dialog = Platform::ContentDialog::openDialog();
+        QVERIFY(dialog);
+        QStringList faces;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            // The keyboard's special keys draw symbols from an icon face.
+            if (item->inherits("OrvoKeyboard::OnScreenKeyboard"))
+                return;
+            const QVariant font = item->property("font");
+            const QVariant text = item->property("text");
+            if (item->isVisible() && font.isValid() && !text.toString().isEmpty())
+                faces.append(QFontInfo(font.value<QFont>()).family());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(harness->window()->contentItem());
+        QVERIFY(faces.size() >= 3);
+        faces.removeDuplicates();
+        QCOMPARE(faces, QStringList { QStringLiteral("Lato") });
     }
 
     void preLaunchThenLaunchShowsTheShellOnce()
