@@ -23,7 +23,8 @@ QtMessageHandler g_nextHandler = nullptr;
 void dropEngineRegistrationWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QWebEngine"))
-        && message.endsWith(QLatin1String("is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.")))
+        && message.endsWith(QLatin1String("is neither a QObject, nor default- and copy-constructible. You "
+                                          "should not use it as a QML type.")))
         return;
     if (g_nextHandler)
         g_nextHandler(type, context, message);
@@ -55,8 +56,8 @@ void prepareProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // A kiosk talks to the sites it shows and to nothing else in the background.
-    for (const char *flag : { "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                              "--no-first-run", "--disable-quic" }) {
+    for (const char *flag : { "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--no-first-run", "--disable-quic" }) {
         if (!flags.contains(flag))
             flags += QByteArray(" ") + flag;
     }
@@ -90,7 +91,8 @@ void useKioskFace()
 
 void registerRemainingFonts()
 {
-    for (const char *face : { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
+    for (const char *face :
+        { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
 }
 

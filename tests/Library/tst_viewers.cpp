@@ -237,15 +237,19 @@ private Q_SLOTS:
     // A document's tile shows its whole first page, whatever the page's shape; a picture fills its tile.
     void documentTilesShowTheWholePage()
     {
-        const QString page = writePicture(file(QStringLiteral("guide_thumb.png")), QSize(300, 424), Qt::white);
-        auto room = category(QStringLiteral("Salle"), { pdf(file(QStringLiteral("guide.pdf")), false, page) });
-        room->Children->append(image(writePicture(file(QStringLiteral("tall.png")), QSize(300, 424), Qt::blue)));
+        const QString page
+            = writePicture(file(QStringLiteral("guide_thumb.png")), QSize(300, 424), Qt::white);
+        auto room
+            = category(QStringLiteral("Salle"), { pdf(file(QStringLiteral("guide.pdf")), false, page) });
+        room->Children->append(
+            image(writePicture(file(QStringLiteral("tall.png")), QSize(300, 424), Qt::blue)));
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         const auto tileImage = [content](const char *grid) -> QQuickItem * {
-            const QList<QQuickItem *> found
-                = itemsNamed(content->element<QQuickItem>(QString::fromLatin1(grid)), QStringLiteral("tileImage"));
-            return found.size() == 1 && found.first()->property("status").toInt() == 1 ? found.first() : nullptr;
+            const QList<QQuickItem *> found = itemsNamed(
+                content->element<QQuickItem>(QString::fromLatin1(grid)), QStringLiteral("tileImage"));
+            return found.size() == 1 && found.first()->property("status").toInt() == 1 ? found.first()
+                                                                                       : nullptr;
         };
         QVERIFY(settle([&] { return tileImage("pdfContainer") && tileImage("imagesContainer"); }));
         QQuickItem *document = tileImage("pdfContainer");
@@ -488,7 +492,8 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         auto list = std::make_shared<ContentList>();
         list->append(std::make_shared<VideoContent>(QString(), QStringLiteral("sans chemin.mp4"), QString()));
-        list->append(std::make_shared<VideoContent>(QStringLiteral(""), QStringLiteral("vide.mp4"), QString()));
+        list->append(
+            std::make_shared<VideoContent>(QStringLiteral(""), QStringLiteral("vide.mp4"), QString()));
         for (int index = 0; index < 2; ++index) {
             inner()->navigate<FullScreenVideo>(
                 QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, index)));
@@ -656,7 +661,8 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Erreur"));
         QCOMPARE(dialog->content(),
-            QStringLiteral("L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
+            QStringLiteral(
+                "L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
         QVERIFY(!viewer->printing());
         dialog->clickCloseButton();
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());

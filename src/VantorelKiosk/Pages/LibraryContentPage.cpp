@@ -69,7 +69,8 @@ void LibraryContentPage::GenerateLibrary()
     // A visitor who opened a category with nothing to show learns why, and where to go instead.
     if (imageList->isEmpty() && videoList->isEmpty() && pdfList->isEmpty() && siteList->isEmpty())
         m_emptyText = subCategories
-            ? QStringLiteral("Cette catégorie ne contient que des sous-catégories : choisissez-en une dans le menu.")
+            ? QStringLiteral(
+                "Cette catégorie ne contient que des sous-catégories : choisissez-en une dans le menu.")
             : QStringLiteral("Cette catégorie est vide.");
     else
         m_emptyText.clear();

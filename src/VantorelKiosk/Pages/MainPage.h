@@ -20,7 +20,7 @@ class MainPage : public Platform::Page
     QML_NAMED_ELEMENT(MainPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/MainPage.qml")
     Q_PROPERTY(bool configButtonVisible READ configButtonVisible WRITE setConfigButtonVisible NOTIFY
-                   configButtonVisibleChanged)
+            configButtonVisibleChanged)
     // Whether the button is on screen: only over the library's reserved corner, and never while a
     // page with a configuration button of its own (the browser) is shown.
     Q_PROPERTY(bool configButtonShown READ configButtonShown NOTIFY configButtonShownChanged)
@@ -37,7 +37,8 @@ public:
     [[nodiscard]] bool configButtonShown() const { return m_configButtonShown; }
 
     Q_INVOKABLE void configButton_Click();
-    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+    void PassDialog_PrimaryButtonClick(
+        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
 
     // Reached by nothing in the kiosk.
     QCoro::Task<> ShowSettings();
