@@ -8,6 +8,10 @@
 
 #include "platform/ApplicationData.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPasswordDialog, "kiosk.password")
+
 namespace VantorelKiosk {
 
 PasswordDialog::PasswordDialog(QQuickItem *parent)
@@ -20,7 +24,15 @@ void PasswordDialog::componentComplete()
     Platform::ContentDialog::componentComplete();
     pass = findChild<QQuickItem *>(QStringLiteral("pass"));
     kb = findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
-    password = ReadSettings(localSettings, SettingsKeys::Password, defaultAdminPassword());
+    // A stored value of the wrong type must not throw out of QML, and it must not let the build's
+    // default in either: a password is stored, only it is unreadable, so nothing opens the dialog.
+    try {
+        password = ReadSettings(localSettings, SettingsKeys::Password, defaultAdminPassword());
+    } catch (const Platform::InvalidCastException &) {
+        passwordReadable = false;
+        qCWarning(lcPasswordDialog)
+            << "the stored administration password is not a text: refused, no password opens";
+    }
     setIsPrimaryButtonEnabled(false);
     InitKeyboard();
 }
@@ -39,7 +51,7 @@ void PasswordDialog::InitKeyboard()
 
 void PasswordDialog::pass_PasswordChanged(const QString &typed)
 {
-    if (IsAdminPassword(typed, password))
+    if (passwordReadable && IsAdminPassword(typed, password))
         setIsPrimaryButtonEnabled(true);
 }
 

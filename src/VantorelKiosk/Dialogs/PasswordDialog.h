@@ -37,6 +37,7 @@ private:
     void InitKeyboard();
 
     QString password;
+    bool passwordReadable = true;
     QPointer<QQuickItem> pass;
     QPointer<OrvoKeyboard::OnScreenKeyboard> kb;
 };

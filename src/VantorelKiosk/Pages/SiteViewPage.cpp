@@ -2,11 +2,12 @@
 
 #include "ConfigurationPage.h"
 #include "MainPage.h"
-#include "SiteAllowance.h"
+#include "Rules/SiteAllowance.h"
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
 #include "Dialogs/PasswordDialog.h"
+#include "Dialogs/SiteViewAlert.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
 #include "OrvoKeyboard/KeyboardViewModel.h"
@@ -73,19 +74,6 @@ qint64 parseSeconds(const QString &text)
 // The symbol font's chevron up, chevron down and keyboard.
 const QString SiteViewPage::ShowKeyboardGlyphs = QStringLiteral(u"\uE5CE \uE312");
 const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312");
-
-SiteViewAlert::SiteViewAlert(QQuickItem *parent)
-    : Platform::ContentDialog(parent)
-{
-}
-
-void SiteViewAlert::setContent(const QString &content)
-{
-    if (m_content == content)
-        return;
-    m_content = content;
-    Q_EMIT contentChanged();
-}
 
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)

@@ -20,26 +20,7 @@ class OnScreenKeyboard;
 namespace VantorelKiosk {
 
 class PasswordDialog;
-
-// A message with one button, as the browser page shows it for blocked navigations and configuration
-// errors.
-class SiteViewAlert : public Platform::ContentDialog
-{
-    Q_OBJECT
-    QML_NAMED_ELEMENT(SiteViewAlertBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewAlert.qml")
-    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
-public:
-    explicit SiteViewAlert(QQuickItem *parent = nullptr);
-    [[nodiscard]] QString content() const { return m_content; }
-    void setContent(const QString &content);
-
-Q_SIGNALS:
-    void contentChanged();
-
-private:
-    QString m_content;
-};
+class SiteViewAlert;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
 // listed sites and whitelist entries, or the exact addresses of the entries marked so. When no
