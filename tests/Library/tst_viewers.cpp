@@ -6,6 +6,7 @@
 #include "Pages/FullScreenVideo.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
+#include "Dialogs/SiteViewAlert.h"
 #include "Pages/SiteViewPage.h"
 
 #include "DataModel/Payloads.h"

@@ -9,6 +9,7 @@
 
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
+#include "platform/Thumbnails.h"
 #include "platform/Uri.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QSaveFile>
@@ -92,14 +92,17 @@ QImage landscape(QSize size, const QColor &sky, const QColor &land, const QStrin
     return picture;
 }
 
-// A picture's thumbnail: the picture scaled to fit a tile.
-QString writeThumbnail(const QImage &picture, const QString &thumbs, const QString &fileName)
+// A file's thumbnail as the administration page's import makes it ("<name>_thumb.png"), larger so
+// that the tiles show it sharp.
+QString writeThumbnail(const QImage &thumbnail, const QString &thumbs, const QString &fileName)
 {
     const QString path
         = thumbs + QLatin1Char('/') + QFileInfo(fileName).completeBaseName() + QStringLiteral("_thumb.png");
-    saveImage(picture.scaled(QSize(480, 480), Qt::KeepAspectRatio, Qt::SmoothTransformation), path);
+    require(!thumbnail.isNull(), path);
+    saveText(path, Platform::Thumbnails::encodePng(thumbnail));
     return path;
 }
+constexpr int ThumbnailSize = 480;
 
 // A document of `pages` pages: a heading and a few paragraphs at the top of each page, so that the
 // lower part of the page is blank as on most real documents.
@@ -132,23 +135,6 @@ void writeDocument(const QString &path, const QString &title, int pages, QPageLa
         require(painter.end(), path);
     }
     require(QFileInfo(path).size() > 0, path);
-}
-
-// A document's thumbnail: its whole first page.
-QString writeDocumentThumbnail(const QString &document, const QString &thumbs)
-{
-    QPdfDocument pdf;
-    require(pdf.load(document) == QPdfDocument::Error::None, document);
-    const QSize size = pdf.pagePointSize(0).scaled(QSizeF(480, 480), Qt::KeepAspectRatio).toSize();
-    QImage page(size, QImage::Format_ARGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.drawImage(0, 0, pdf.render(0, size));
-    painter.end();
-    const QString path
-        = thumbs + QLatin1Char('/') + QFileInfo(document).completeBaseName() + QStringLiteral("_thumb.png");
-    saveImage(page, path);
-    return path;
 }
 
 // A short clip with a test pattern and a tone, and a frame of it as its thumbnail. Returns false
@@ -288,8 +274,9 @@ QStringList write(const QString &dataFolder, quint16 port)
         const QImage shown = landscape(
             picture.size, picture.sky, picture.land, QFileInfo(picture.fileName).completeBaseName());
         saveImage(shown, path);
-        imageList->append(std::make_shared<ImageContent>(
-            path, picture.fileName, writeThumbnail(shown, thumbs, picture.fileName)));
+        imageList->append(std::make_shared<ImageContent>(path, picture.fileName,
+            writeThumbnail(
+                Platform::Thumbnails::renderPicture(path, ThumbnailSize), thumbs, picture.fileName)));
     }
 
     auto videoList = std::make_shared<ContentList>();
@@ -305,12 +292,13 @@ QStringList write(const QString &dataFolder, quint16 port)
     const QString guide = pdfs + QStringLiteral("/Guide de visite.pdf");
     writeDocument(guide, QStringLiteral("Guide de visite"), 4, QPageLayout::Portrait);
     // The guide may be printed; the catalogue may not.
-    pdfList->append(std::make_shared<PdfContent>(
-        guide, QStringLiteral("Guide de visite.pdf"), writeDocumentThumbnail(guide, thumbs), true));
+    pdfList->append(std::make_shared<PdfContent>(guide, QStringLiteral("Guide de visite.pdf"),
+        writeThumbnail(Platform::Thumbnails::renderPdfFirstPage(guide, ThumbnailSize), thumbs, guide), true));
     const QString catalogue = pdfs + QStringLiteral("/Catalogue 1890.pdf");
     writeDocument(catalogue, QStringLiteral("Catalogue 1890"), 2, QPageLayout::Landscape);
-    pdfList->append(std::make_shared<PdfContent>(
-        catalogue, QStringLiteral("Catalogue 1890.pdf"), writeDocumentThumbnail(catalogue, thumbs), false));
+    pdfList->append(std::make_shared<PdfContent>(catalogue, QStringLiteral("Catalogue 1890.pdf"),
+        writeThumbnail(Platform::Thumbnails::renderPdfFirstPage(catalogue, ThumbnailSize), thumbs, catalogue),
+        false));
 
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
     const QString museumAddress = base + QStringLiteral("/musee/");

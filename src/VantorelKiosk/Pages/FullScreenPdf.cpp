@@ -1,6 +1,6 @@
 #include "FullScreenPdf.h"
 
-#include "SiteViewPage.h"
+#include "Dialogs/SiteViewAlert.h"
 
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
