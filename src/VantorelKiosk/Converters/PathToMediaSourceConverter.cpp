@@ -1,5 +1,9 @@
 #include "PathToMediaSourceConverter.h"
 
+#include "ValueConverter.h"
+
+#include "DataModel/FileLimits.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Uri.h"
 
@@ -23,7 +27,11 @@ QVariant PathToMediaSourceConverter::Convert(
         return {};
     // Throws UriFormatException for a text that is neither an absolute address nor an absolute path.
     const Platform::Uri address(value.toString());
-    return QVariant::fromValue(address.toQUrl());
+    const QUrl url = address.toQUrl();
+    if (url.isLocalFile())
+        return QVariant::fromValue(
+            ConverterResources::localMediaSource(url.toLocalFile(), DataModel::FileLimits::Video));
+    return QVariant::fromValue(url);
 }
 
 QVariant PathToMediaSourceConverter::ConvertBack(
