@@ -37,8 +37,6 @@ public:
     [[nodiscard]] bool configButtonShown() const { return m_configButtonShown; }
 
     Q_INVOKABLE void configButton_Click();
-    void PassDialog_PrimaryButtonClick(
-        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
 
     // Reached by nothing in the kiosk.
     QCoro::Task<> ShowSettings();
@@ -61,11 +59,9 @@ protected:
 private:
     void InitList();
     void applyFirstPageRule();
-    QCoro::Task<> openPasswordDialog();
     void followShownPages();
     void updateConfigButtonShown();
 
-    QPointer<Platform::ContentDialog> passDialog;
     QPointer<Platform::Frame> mainFrame;
     bool m_configButtonVisible = true;
     bool m_configButtonShown = false;
