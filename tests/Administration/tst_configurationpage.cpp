@@ -435,6 +435,22 @@ private slots:
         QVERIFY(box->mapToItem(page, QPointF(0, 0)).y() >= named(page, "mainPivot")->y());
     }
 
+    void cardRenameBoxBringsTheKeyboard()
+    {
+        store(data->settings(), { { "imageList", "[{\"Path\":\"/p/a.jpg\",\"FileName\":\"a.jpg\"}]" } });
+        ConfigurationPage *page = openPage();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+        const auto isCard
+            = [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; };
+        QTRY_VERIFY(findItem(named(page, "imagesGridView"), isCard));
+        auto *card = qobject_cast<Controls::ContentCard *>(findItem(named(page, "imagesGridView"), isCard));
+        card->editButton_Click();
+        card->renameBox->forceActiveFocus();
+        QTRY_VERIFY(named(page, "kbPanel")->isVisible());
+        QCOMPARE(page->keyboard()->viewModel()->TargetBox(), card->renameBox.data());
+    }
+
     void save_data()
     {
         QTest::addColumn<QVariantMap>("stored");

@@ -473,6 +473,7 @@ Item {
                     card.tapArea.pressAndHoldInterval = 450
                     card.DeleteClick.connect(sender => tab.page.ContentCard_DeleteClick(sender))
                     card.EditClick.connect(sender => tab.page.ContentCard_EditClick(sender))
+                    card.renameBoxFocus.connect(sender => tab.page.textBox_GotFocus(sender))
                 }
                 Component.onDestruction: listen(null)
                 Connections {
