@@ -8,6 +8,8 @@
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
 
+#include "../support/BenchSupport.h"
+
 #include "PdfViewer/SimplePdfViewerControl.h"
 
 #include <QElapsedTimer>
@@ -27,14 +29,7 @@ using PdfViewer::SimplePdfViewerControl;
 namespace {
 long statusKb(const char *name)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return long(Bench::statusField(QStringLiteral("/proc/self/status"), name));
 }
 
 // Pages like a museum's guide: a title, columns of text, rules and one picture.
@@ -110,7 +105,7 @@ int main(int argc, char **argv)
         return 1;
     }
     LibraryFixtures::settle([] { return false; }, 300);
-    const long rssBefore = statusKb("VmRSS:");
+    const long rssBefore = statusKb("VmRSS");
 
     QElapsedTimer timer;
     double firstShownMs = -1;
@@ -128,7 +123,7 @@ int main(int argc, char **argv)
     KioskTest::await(control->LoadAsync());
     LibraryFixtures::settle([&] { return control->PdfPages()->count() == 50 && firstShownMs >= 0; }, 120000);
     const double allMs = timer.nsecsElapsed() / 1e6;
-    const long rssLoaded = statusKb("VmRSS:");
+    const long rssLoaded = statusKb("VmRSS");
 
     // Every page through the view once, as a visitor scrolling to the end.
     auto *view = control->findChild<QQuickItem *>(QStringLiteral("scrollViewer"));
@@ -137,7 +132,7 @@ int main(int argc, char **argv)
         view->setProperty("contentY", y);
         LibraryFixtures::settle([] { return false; }, 30);
     }
-    const long rssScrolled = statusKb("VmRSS:");
+    const long rssScrolled = statusKb("VmRSS");
 
     // pdftoppm last, so the control starts cold; five runs, the median.
     QList<double> anchor;
@@ -154,6 +149,6 @@ int main(int argc, char **argv)
     std::printf("control first page listed: %.0f ms\n", firstListedMs);
     std::printf("control all 50 pages:      %.0f ms\n", allMs);
     std::printf("memory: %ld MB before, %ld MB with 50 pages, %ld MB after scrolling over all, peak %ld MB\n",
-        rssBefore / 1024, rssLoaded / 1024, rssScrolled / 1024, statusKb("VmHWM:") / 1024);
+        rssBefore / 1024, rssLoaded / 1024, rssScrolled / 1024, statusKb("VmHWM") / 1024);
     return 0;
 }
