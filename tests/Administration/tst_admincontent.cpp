@@ -693,14 +693,14 @@ private slots:
             QVERIFY(panel);
             QTRY_VERIFY2(!itemsNamed(panel, QString()).isEmpty(), container);
             QList<QQuickItem *> images;
-            QTest::qWaitFor([&] {
+            const bool loaded = QTest::qWaitFor([&] {
                 images.clear();
                 for (QQuickItem *item : itemsNamed(panel, QString()))
                     if (item->inherits("QQuickImage") && item->property("status").toInt() == 1)
                         images.append(item);
                 return !images.isEmpty();
             });
-            QVERIFY2(!images.isEmpty(), container);
+            QVERIFY2(loaded && !images.isEmpty(), container);
             QVERIFY(
                 images.first()->property("source").toUrl().toLocalFile().contains(QLatin1String("/thumbs/")));
         }
