@@ -691,13 +691,12 @@ private slots:
         for (const char *container : { "videoContainer", "pdfContainer" }) {
             QQuickItem *panel = content->findChild<QQuickItem *>(QLatin1String(container));
             QVERIFY(panel);
-            QTRY_VERIFY2(!itemsNamed(panel, QString()).isEmpty(), container);
             QList<QQuickItem *> images;
             const bool loaded = QTest::qWaitFor([&] {
                 images.clear();
-                for (QQuickItem *item : itemsNamed(panel, QString()))
-                    if (item->inherits("QQuickImage") && item->property("status").toInt() == 1)
-                        images.append(item);
+                for (QQuickItem *image : itemsNamed(panel, QStringLiteral("tileImage")))
+                    if (image->property("status").toInt() == 1)
+                        images.append(image);
                 return !images.isEmpty();
             });
             QVERIFY2(loaded && !images.isEmpty(), container);
