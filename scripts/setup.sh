@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for the kiosk, builds it, then runs it or its tests.
 #   scripts/setup.sh run [kiosk options]   install what is missing, build, run the kiosk
 #   scripts/setup.sh test                  install what is missing, build, run the whole test suite
-# Environment: BUILD_DIR (default: build), BUILD_TYPE (default: RelWithDebInfo), JOBS.
+# Environment: BUILD_DIR (default: build), BUILD_TYPE (default: RelWithDebInfo), JOBS; CI=true makes
+# warnings errors.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,7 +34,9 @@ install_packages() {
 }
 
 build() {
-    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
+    local werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DKIOSK_WERROR="$werror" "$@"
     cmake --build "$build_dir" -j "$jobs"
 }
 

@@ -73,16 +73,19 @@ void fill(const QString &folder)
     }
     ContentList images, videos, pdfs, siteList;
     for (int i = 0; i < 1000; ++i) {
-        images.append(std::make_shared<ImageContent>(local + QStringLiteral("/imageFolder/photo-%1.jpg").arg(i),
-                                                     QStringLiteral("photo-%1.jpg").arg(i), thumbs.at(i % 10)));
-        videos.append(std::make_shared<VideoContent>(local + QStringLiteral("/videoFolder/film-%1.mp4").arg(i),
-                                                     QStringLiteral("film-%1.mp4").arg(i), thumbs.at(i % 10)));
+        images.append(
+            std::make_shared<ImageContent>(local + QStringLiteral("/imageFolder/photo-%1.jpg").arg(i),
+                QStringLiteral("photo-%1.jpg").arg(i), thumbs.at(i % 10)));
+        videos.append(
+            std::make_shared<VideoContent>(local + QStringLiteral("/videoFolder/film-%1.mp4").arg(i),
+                QStringLiteral("film-%1.mp4").arg(i), thumbs.at(i % 10)));
         pdfs.append(std::make_shared<PdfContent>(local + QStringLiteral("/pdfFolder/guide-%1.pdf").arg(i),
-                                                 QStringLiteral("guide-%1.pdf").arg(i), thumbs.at(i % 10), i % 2 == 0));
+            QStringLiteral("guide-%1.pdf").arg(i), thumbs.at(i % 10), i % 2 == 0));
     }
     for (int i = 0; i < 200; ++i)
-        siteList.append(std::make_shared<Site>(Platform::Uri(QStringLiteral("https://site%1.example/").arg(i)),
-                                               QStringLiteral("Site %1").arg(i)));
+        siteList.append(
+            std::make_shared<Site>(Platform::Uri(QStringLiteral("https://site%1.example/").arg(i)),
+                QStringLiteral("Site %1").arg(i)));
     // 100 categories of 99 entries: 10,000 entries in all.
     ContentList tree;
     for (int c = 0; c < 100; ++c) {
@@ -100,9 +103,9 @@ void fill(const QString &folder)
         tree.append(category);
     }
     settings.insertAll({ { SettingsKeys::ImageList, ContentJson::writeList(&images) },
-                         { SettingsKeys::VideoList, ContentJson::writeList(&videos) },
-                         { SettingsKeys::PdfList, ContentJson::writeList(&pdfs) },
-                         { SettingsKeys::SiteList, ContentJson::writeTaggedList(&siteList) } });
+        { SettingsKeys::VideoList, ContentJson::writeList(&videos) },
+        { SettingsKeys::PdfList, ContentJson::writeList(&pdfs) },
+        { SettingsKeys::SiteList, ContentJson::writeTaggedList(&siteList) } });
     QSaveFile file(local + QStringLiteral("/treeData.xml"));
     file.open(QIODevice::WriteOnly);
     WriteTreeFile(&tree, file);
@@ -125,8 +128,8 @@ int main(int argc, char **argv)
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
     // Each page is the first the process shows, in a frame of its own, as the shell's inner frame would.
-    auto *frame = qobject_cast<Platform::Frame *>(
-        harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
+    auto *frame = qobject_cast<Platform::Frame *>(harness.create(
+        "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
     spin([&] { return harness.window()->isExposed(); });
     QTest::qWait(200);
     const long before = statusField("VmRSS:");
@@ -153,20 +156,22 @@ int main(int argc, char **argv)
                 && configuration->loadImagesTask().isReady();
         });
     else if (auto *library = qobject_cast<LibraryPage *>(page))
-        loaded = spin([&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
+        loaded
+            = spin([&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
     const double loadedMs = clock.nsecsElapsed() / 1e6;
     swapped = false;
     spin([&] { return swapped; }, 2000);
     QTest::qWait(500);
     const long after = statusField("VmRSS:");
 
-    std::printf("%s page: first frame %.0f ms, loaders done %.0f ms%s\n", admin ? "administration" : "library", firstFrameMs,
-                loadedMs, loaded ? "" : " (NOT DONE)");
+    std::printf("%s page: first frame %.0f ms, loaders done %.0f ms%s\n",
+        admin ? "administration" : "library", firstFrameMs, loadedMs, loaded ? "" : " (NOT DONE)");
     if (admin) {
-        const int cards = countItems(page, [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; });
+        const int cards = countItems(
+            page, [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; });
         std::printf("content cards made for 3,000 records: %d\n", cards);
     }
-    std::printf("resident memory: %ld MiB before, %ld MiB with the page (+%ld MiB), peak %ld MiB\n", before / 1024,
-                after / 1024, (after - before) / 1024, statusField("VmHWM:") / 1024);
+    std::printf("resident memory: %ld MiB before, %ld MiB with the page (+%ld MiB), peak %ld MiB\n",
+        before / 1024, after / 1024, (after - before) / 1024, statusField("VmHWM:") / 1024);
     return 0;
 }

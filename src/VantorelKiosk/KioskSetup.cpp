@@ -37,8 +37,8 @@ void prepareProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // A kiosk talks to the sites it shows and to nothing else in the background.
-    for (const char *flag : { "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                              "--no-first-run", "--disable-quic" }) {
+    for (const char *flag : { "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--no-first-run", "--disable-quic" }) {
         if (!flags.contains(flag))
             flags += QByteArray(" ") + flag;
     }
@@ -63,7 +63,8 @@ void prepareApplication(QGuiApplication &application)
 
 void registerRemainingFonts()
 {
-    for (const char *face : { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
+    for (const char *face :
+        { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
 }
 

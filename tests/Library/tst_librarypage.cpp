@@ -225,14 +225,16 @@ private Q_SLOTS:
             return texts;
         };
         QVERIFY(settle([&] { return shownTexts().size() == 6; }));
-        QCOMPARE(shownTexts(), (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
-                                              QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
+        QCOMPARE(shownTexts(),
+            (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
+                QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
 
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         tap(harness->window(), itemsNamed(library, QStringLiteral("menuRow")).first());
         QVERIFY(settle([&] { return shownTexts().size() == 10; }));
-        QCOMPARE(shownTexts().mid(1, 4), (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
-                                                        QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
+        QCOMPARE(shownTexts().mid(1, 4),
+            (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
+                QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
         // The category page of the tree read from the file shows its records.
         auto *content = qobject_cast<LibraryContentPage *>(library->contentFrame->content());
         QVERIFY(content);
@@ -536,7 +538,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(settle([&] { return library->headerLogoSource().isEmpty(); }));
         }
-        QVERIFY(settle([&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
+        QVERIFY(settle(
+            [&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
     }
 };
 

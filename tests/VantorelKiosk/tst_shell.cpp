@@ -16,12 +16,15 @@
 using namespace VantorelKiosk;
 
 namespace {
-const QString OneSite = QStringLiteral("[{\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"Musée\"}]");
-const QString ThreeSites = QStringLiteral("[{\"Address\":\"https://a.example/\"},{\"Address\":\"https://b.example/\"},"
-                                          "{\"Address\":\"https://c.example/\"}]");
+const QString OneSite
+    = QStringLiteral("[{\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"Musée\"}]");
+const QString ThreeSites
+    = QStringLiteral("[{\"Address\":\"https://a.example/\"},{\"Address\":\"https://b.example/\"},"
+                     "{\"Address\":\"https://c.example/\"}]");
 const QString OnePicture = QStringLiteral("[{\"Path\":\"/p/a.jpg\",\"FileName\":\"a.jpg\"}]");
-const QString OneTaggedSite = QStringLiteral(
-    "{\"$type\":\"list\",\"$values\":[{\"$type\":\"site\",\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"M\"}]}");
+const QString OneTaggedSite
+    = QStringLiteral("{\"$type\":\"list\",\"$values\":[{\"$type\":\"site\",\"Address\":\"HTTPS://"
+                     "Musee.Example.org/Accueil\",\"Title\":\"M\"}]}");
 } // namespace
 
 class TestShell : public QObject
@@ -32,8 +35,14 @@ private:
     std::unique_ptr<KioskTest::QuickHarness> harness;
     std::unique_ptr<App> app;
 
-    Platform::Frame *rootFrame() const { return qobject_cast<Platform::Frame *>(Platform::Window::current().content()); }
-    void launch(bool prelaunch = false) { app->onLaunched(Platform::LaunchActivatedEventArgs { prelaunch, QStringLiteral("arg") }); }
+    Platform::Frame *rootFrame() const
+    {
+        return qobject_cast<Platform::Frame *>(Platform::Window::current().content());
+    }
+    void launch(bool prelaunch = false)
+    {
+        app->onLaunched(Platform::LaunchActivatedEventArgs { prelaunch, QStringLiteral("arg") });
+    }
 
 private slots:
     void init()
@@ -60,19 +69,28 @@ private slots:
         const QString siteView = QStringLiteral("VantorelKiosk::SiteViewPage");
         QTest::newRow("fresh installation") << QVariantMap {} << library << true;
         QTest::newRow("one site, no media") << QVariantMap { { "siteList", OneSite } } << siteView << true;
-        QTest::newRow("one site in the tagged form") << QVariantMap { { "siteList", OneTaggedSite } } << siteView << true;
-        QTest::newRow("one site and a picture") << QVariantMap { { "siteList", OneSite }, { "imageList", OnePicture } } << library << true;
-        QTest::newRow("one site and a video") << QVariantMap { { "siteList", OneSite }, { "videoList", OnePicture } } << library << true;
-        QTest::newRow("one site and a document") << QVariantMap { { "siteList", OneSite }, { "pdfList", OnePicture } } << library << true;
-        QTest::newRow("media lists stored empty")
-            << QVariantMap { { "siteList", OneSite }, { "imageList", "[]" }, { "videoList", "[]" }, { "pdfList", "[]" } } << siteView << true;
+        QTest::newRow("one site in the tagged form")
+            << QVariantMap { { "siteList", OneTaggedSite } } << siteView << true;
+        QTest::newRow("one site and a picture")
+            << QVariantMap { { "siteList", OneSite }, { "imageList", OnePicture } } << library << true;
+        QTest::newRow("one site and a video")
+            << QVariantMap { { "siteList", OneSite }, { "videoList", OnePicture } } << library << true;
+        QTest::newRow("one site and a document")
+            << QVariantMap { { "siteList", OneSite }, { "pdfList", OnePicture } } << library << true;
+        QTest::newRow("media lists stored empty") << QVariantMap { { "siteList", OneSite },
+            { "imageList", "[]" }, { "videoList", "[]" }, { "pdfList", "[]" } }
+                                                  << siteView << true;
         QTest::newRow("empty site list") << QVariantMap { { "siteList", "[]" } } << library << false;
         QTest::newRow("three sites") << QVariantMap { { "siteList", ThreeSites } } << library << false;
-        QTest::newRow("media without a site list") << QVariantMap { { "imageList", OnePicture } } << library << true;
+        QTest::newRow("media without a site list")
+            << QVariantMap { { "imageList", OnePicture } } << library << true;
         // Stored values that are not of the documented form count as absent.
-        QTest::newRow("unreadable site list") << QVariantMap { { "siteList", "{not json" } } << library << true;
-        QTest::newRow("site list stored as a number") << QVariantMap { { "siteList", 3.0 } } << library << true;
-        QTest::newRow("unreadable picture list") << QVariantMap { { "siteList", OneSite }, { "imageList", "[1,2" } } << siteView << true;
+        QTest::newRow("unreadable site list")
+            << QVariantMap { { "siteList", "{not json" } } << library << true;
+        QTest::newRow("site list stored as a number")
+            << QVariantMap { { "siteList", 3.0 } } << library << true;
+        QTest::newRow("unreadable picture list")
+            << QVariantMap { { "siteList", OneSite }, { "imageList", "[1,2" } } << siteView << true;
     }
     void firstPageRule()
     {
@@ -85,9 +103,11 @@ private slots:
             else
                 data->settings().insert(it.key(), it->toString());
         }
-        if (QTest::currentDataTag() == QLatin1String("unreadable site list") || QTest::currentDataTag() == QLatin1String("site list stored as a number")
+        if (QTest::currentDataTag() == QLatin1String("unreadable site list")
+            || QTest::currentDataTag() == QLatin1String("site list stored as a number")
             || QTest::currentDataTag() == QLatin1String("unreadable picture list"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a list of the expected form")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("is not a list of the expected form")));
 
         launch();
         auto *shell = qobject_cast<MainPage *>(rootFrame()->content());
@@ -97,7 +117,8 @@ private slots:
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), page);
         QCOMPARE(MainPage::MainPageFrame()->backStackDepth(), 0);
         QCOMPARE(shell->configButtonVisible(), configButtonVisible);
-        QCOMPARE(shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), configButtonVisible);
+        QCOMPARE(
+            shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), configButtonVisible);
         if (page.endsWith(QLatin1String("SiteViewPage"))) {
             // The address travels as it was stored, without normalisation.
             const auto address = MainPage::MainPageFrame()->currentParameter().value<Platform::Uri>();
@@ -115,7 +136,8 @@ private slots:
         launch();
         QPointer<Platform::Page> shell = rootFrame()->content();
         QVERIFY(qobject_cast<MainPage *>(shell));
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::SiteViewPage"));
+        QCOMPARE(
+            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::SiteViewPage"));
         launch();
         QCOMPARE(rootFrame()->content(), shell.data());
         QCOMPARE(rootFrame()->backStackDepth(), 0);
@@ -146,7 +168,8 @@ private slots:
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         dialog->clickSecondaryButton();
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
+        QCOMPARE(
+            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
         QVERIFY(shell->configButtonVisible());
 
         shell->configButton_Click();
@@ -159,7 +182,8 @@ private slots:
         pass->setProperty("text", QStringLiteral("2468"));
         QVERIFY(dialog->isPrimaryButtonEnabled());
         dialog->clickPrimaryButton();
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
+        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(),
+            QStringLiteral("VantorelKiosk::ConfigurationPage"));
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());
     }
 
@@ -176,7 +200,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
         }
-        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         KioskTest::await(shell->kioskButton_Click());
         QVERIFY(!QFile::exists(mark));
         Platform::FullTrustProcessLauncher::setCompanionExecutable(script);

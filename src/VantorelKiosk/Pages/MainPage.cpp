@@ -25,8 +25,8 @@ QPointer<Platform::Frame> g_mainPageFrame;
 
 // A stored list as its reader finds it, or none when the key is absent. A stored value that is not a
 // list of the documented form is reported and treated as absent, so the kiosk still starts.
-ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, const QString &key, ContentKind kind,
-                              bool *unreadable = nullptr)
+ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, const QString &key,
+    ContentKind kind, bool *unreadable = nullptr)
 {
     if (unreadable)
         *unreadable = false;
@@ -41,7 +41,8 @@ ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, c
             throw Platform::FormatException(QStringLiteral("the stored list is null"));
         return list;
     } catch (const Platform::PlatformException &error) {
-        qCWarning(lcShell).noquote() << "stored" << key << "is not a list of the expected form and is ignored:"
+        qCWarning(lcShell).noquote() << "stored" << key
+                                     << "is not a list of the expected form and is ignored:"
                                      << error.message();
         if (unreadable)
             *unreadable = true;
@@ -53,8 +54,7 @@ ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, c
 MainPage::MainPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
-{
-}
+{ }
 
 MainPage::~MainPage() = default;
 

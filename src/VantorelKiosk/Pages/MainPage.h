@@ -20,7 +20,7 @@ class MainPage : public Platform::Page
     QML_NAMED_ELEMENT(MainPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/MainPage.qml")
     Q_PROPERTY(bool configButtonVisible READ configButtonVisible WRITE setConfigButtonVisible NOTIFY
-                   configButtonVisibleChanged)
+            configButtonVisibleChanged)
 public:
     explicit MainPage(QQuickItem *parent = nullptr);
     ~MainPage() override;
