@@ -7,6 +7,8 @@
 #include "MediaSamples.h"
 #include "TestSupport.h"
 
+#include "../support/BenchSupport.h"
+
 #include "Controls/ContentCard.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/LibraryPage.h"
@@ -28,27 +30,6 @@ using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
 
 namespace {
-
-long statusField(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-bool spin(const std::function<bool()> &done, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    return done();
-}
 
 int countItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
@@ -130,9 +111,9 @@ int main(int argc, char **argv)
     // Each page is the first the process shows, in a frame of its own, as the shell's inner frame would.
     auto *frame = qobject_cast<Platform::Frame *>(harness.create(
         "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
-    spin([&] { return harness.window()->isExposed(); });
+    Bench::waitUntil([&] { return harness.window()->isExposed(); });
     QTest::qWait(200);
-    const long before = statusField("VmRSS:");
+    const qint64 before = Bench::processUsage().rssKiB;
 
     bool swapped = false;
     QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
@@ -144,25 +125,25 @@ int main(int argc, char **argv)
         frame->navigate<LibraryPage>();
     Platform::Page *page = frame->content();
     swapped = false;
-    if (!spin([&] { return swapped; })) {
+    if (!Bench::waitUntil([&] { return swapped; })) {
         std::fprintf(stderr, "no frame\n");
         return 1;
     }
     const double firstFrameMs = clock.nsecsElapsed() / 1e6;
     bool loaded = false;
     if (auto *configuration = qobject_cast<ConfigurationPage *>(page))
-        loaded = spin([&] {
+        loaded = Bench::waitUntil([&] {
             return configuration->initFilesTask().isReady() && configuration->initTreeTask().isReady()
                 && configuration->loadImagesTask().isReady();
         });
     else if (auto *library = qobject_cast<LibraryPage *>(page))
-        loaded
-            = spin([&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
+        loaded = Bench::waitUntil(
+            [&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
     const double loadedMs = clock.nsecsElapsed() / 1e6;
     swapped = false;
-    spin([&] { return swapped; }, 2000);
+    Bench::waitUntil([&] { return swapped; }, 2000);
     QTest::qWait(500);
-    const long after = statusField("VmRSS:");
+    const qint64 after = Bench::processUsage().rssKiB;
 
     std::printf("%s page: first frame %.0f ms, loaders done %.0f ms%s\n",
         admin ? "administration" : "library", firstFrameMs, loadedMs, loaded ? "" : " (NOT DONE)");
@@ -171,7 +152,8 @@ int main(int argc, char **argv)
             page, [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; });
         std::printf("content cards made for 3,000 records: %d\n", cards);
     }
-    std::printf("resident memory: %ld MiB before, %ld MiB with the page (+%ld MiB), peak %ld MiB\n",
-        before / 1024, after / 1024, (after - before) / 1024, statusField("VmHWM:") / 1024);
+    std::printf("resident memory: %lld MiB before, %lld MiB with the page (+%lld MiB), peak %lld MiB\n",
+        before / 1024, after / 1024, (after - before) / 1024,
+        Bench::statusField(QStringLiteral("/proc/self/status"), "VmHWM") / 1024);
     return 0;
 }

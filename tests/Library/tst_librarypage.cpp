@@ -138,6 +138,15 @@ private Q_SLOTS:
         QCOMPARE(page->menuItemsSource(), page->kioskContent.get());
         QCOMPARE(page->menuItemsSource()->count(), 0);
         QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+        // A fresh kiosk says, in its content area, what to touch to configure it.
+        const auto emptyLibraryShown = [](LibraryPage *library) {
+            const QList<QQuickItem *> found = itemsNamed(library, QStringLiteral("emptyLibrary"));
+            return found.size() == 1 && found.first()->isVisible();
+        };
+        QVERIFY(emptyLibraryShown(page));
+        QVERIFY(page->libraryEmpty());
+        QVERIFY(page->contentFrame->navigate<LibraryContentPage>());
+        QVERIFY(!emptyLibraryShown(page));
 
         // The next start finds the empty file, cannot read a tree from it, and shows no entries.
         page = openLibrary();
@@ -146,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(!page->menuItemsSource());
         QCOMPARE(QFileInfo(treePath).size(), 0);
         QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+        QVERIFY(emptyLibraryShown(page));
     }
 
     void unreadableTreeLeavesTheMenuEmpty()
@@ -207,6 +217,8 @@ private Q_SLOTS:
         QVERIFY(library->kioskContent);
         QCOMPARE(library->menuItemsSource(), library->kioskContent.get());
         QCOMPARE(library->kioskContent->size(), 4);
+        QVERIFY(!library->libraryEmpty());
+        QVERIFY(!itemsNamed(library, QStringLiteral("emptyLibrary")).first()->isVisible());
 
         // Top to bottom as the visitor sees them (the menu makes the rows of an expanded category
         // after the others).

@@ -1,7 +1,12 @@
 #include "TestMain.h"
 
 #include "App.h"
+#include "KioskSetup.h"
+#include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
 #include "Pages/MainPage.h"
+#include "Pages/SiteViewPage.h"
 #include "Settings.h"
 
 #include "platform/ContentDialog.h"
@@ -10,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 
 #include <QQuickItem>
 
@@ -117,13 +123,83 @@ private slots:
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), page);
         QCOMPARE(MainPage::MainPageFrame()->backStackDepth(), 0);
         QCOMPARE(shell->configButtonVisible(), configButtonVisible);
-        QCOMPARE(
-            shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), configButtonVisible);
+        // The browser has a configuration button of its own: the shell's stays off screen beside it.
+        const bool onScreen = configButtonVisible && page.endsWith(QLatin1String("LibraryPage"));
+        QCOMPARE(shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), onScreen);
         if (page.endsWith(QLatin1String("SiteViewPage"))) {
             // The address travels as it was stored, without normalisation.
             const auto address = MainPage::MainPageFrame()->currentParameter().value<Platform::Uri>();
             QCOMPARE(address.originalString(), QStringLiteral("HTTPS://Musee.Example.org/Accueil"));
         }
+    }
+
+    // The button sits in the corner that the library's menu header keeps free, over no content, and
+    // goes while a page with a configuration button of its own is shown.
+    void configButtonTakesTheReservedCornerOnly()
+    {
+        launch();
+        auto *shell = MainPage::Current();
+        auto *button = shell->element<QQuickItem>(QStringLiteral("configButton"));
+        auto *library = qobject_cast<LibraryPage *>(MainPage::MainPageFrame()->content());
+        QVERIFY(library);
+        QVERIFY(library->shellCornerReserved());
+        QVERIFY(button->isVisible());
+        QVERIFY(button->width() >= 48 && button->height() >= 48);
+        const QRectF where = button->mapRectToScene(button->boundingRect());
+        const auto sceneRect
+            = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        auto *contentFrame = library->contentFrame.data();
+        QVERIFY(!where.intersects(sceneRect(contentFrame)));
+        QVERIFY(!where.intersects(sceneRect(library->headerLogo)));
+        const auto *back = library->findChild<QQuickItem *>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        QVERIFY(!where.intersects(sceneRect(back)));
+
+        contentFrame->navigate<LibraryContentPage>();
+        QVERIFY(button->isVisible());
+        contentFrame->navigate<SiteViewPage>(
+            QVariant::fromValue(Platform::Uri(QStringLiteral("http://127.0.0.1:9/"))));
+        QVERIFY(!button->isVisible());
+        QVERIFY(shell->configButtonVisible());
+        contentFrame->goBack();
+        QVERIFY(button->isVisible());
+
+        // Collapsed by the administration page, the corner is given back to the logo.
+        const qreal logoWidth = library->headerLogo->width();
+        shell->setConfigButtonVisible(false);
+        QVERIFY(!button->isVisible());
+        QVERIFY(!library->shellCornerReserved());
+        QTRY_VERIFY(library->headerLogo->width() > logoWidth);
+
+        shell->setConfigButtonVisible(true);
+        MainPage::MainPageFrame()->navigate<ConfigurationPage>();
+        QVERIFY(!button->isVisible());
+    }
+
+    // Dialogs name no face: they take the kiosk's, as every page does.
+    void dialogsUseTheKioskFace()
+    {
+        VantorelKiosk::prepareApplication(*qGuiApp);
+        launch();
+        MainPage::Current()->configButton_Click();
+        auto *dialog = Platform::ContentDialog::openDialog();
+        QVERIFY(dialog);
+        QStringList faces;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            // The keyboard's special keys draw symbols from an icon face.
+            if (item->inherits("OrvoKeyboard::OnScreenKeyboard"))
+                return;
+            const QVariant font = item->property("font");
+            const QVariant text = item->property("text");
+            if (item->isVisible() && font.isValid() && !text.toString().isEmpty())
+                faces.append(QFontInfo(font.value<QFont>()).family());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(harness->window()->contentItem());
+        QVERIFY(faces.size() >= 3);
+        faces.removeDuplicates();
+        QCOMPARE(faces, QStringList { QStringLiteral("Lato") });
     }
 
     void preLaunchThenLaunchShowsTheShellOnce()
