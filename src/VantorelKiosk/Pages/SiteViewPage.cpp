@@ -6,7 +6,7 @@
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
-#include "Dialogs/PasswordDialog.h"
+#include "Dialogs/AdministrationOpener.h"
 #include "Dialogs/SiteViewAlert.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
@@ -290,29 +290,7 @@ void SiteViewPage::mainWebView_NewWindowRequested(Platform::WebView *, Platform:
 
 void SiteViewPage::configButton_Click()
 {
-    showPasswordDialog();
-}
-
-QCoro::Task<> SiteViewPage::showPasswordDialog()
-{
-    QPointer<SiteViewPage> self = this;
-    QPointer<PasswordDialog> dialog = Platform::ContentDialog::create<PasswordDialog>(this);
-    if (!dialog)
-        co_return;
-    if (passDialog)
-        passDialog->deleteLater();
-    passDialog = dialog;
-    connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &SiteViewPage::PassDialog_PrimaryButtonClick);
-    co_await dialog->showAsync();
-    Q_UNUSED(self);
-}
-
-void SiteViewPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
-{
-    if (passDialog)
-        passDialog->hide();
-    if (Platform::Frame *frame = MainPage::MainPageFrame())
-        frame->navigate<ConfigurationPage>();
+    AdministrationOpener::open(this);
 }
 
 void SiteViewPage::closeBtn_Click()
