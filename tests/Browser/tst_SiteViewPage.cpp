@@ -6,6 +6,7 @@
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
 #include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryContentPage.h"
 #include "Pages/MainPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Settings.h"
@@ -412,16 +413,20 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 void tst_SiteViewPage::leavingReleasesTimerAndView()
 {
     storeLists();
-    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
+    // The keyboards of the pages of earlier tests end their loops at their next poll.
+    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    const int loopsBefore = 0;
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
-    // Built and shown, the page has set up its keyboard twice and runs one delivery loop.
-    QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), loopsBefore + 1);
+    // Built and shown, the page has set up its keyboard twice and runs one delivery loop (the loop of
+    // the first set-up ends at its next poll).
+    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore + 1; }));
     QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
     QPointer<Platform::WebView> view = page->mainWebView();
     QVERIFY(timer && timer->isEnabled());
 
-    QVERIFY(m_frame->navigate<ConfigurationPage>());
+    // Away to a page without a keyboard of its own: the category page, whose parameter is none.
+    QVERIFY(m_frame->navigate<LibraryContentPage>());
     QVERIFY(!timer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!view);
