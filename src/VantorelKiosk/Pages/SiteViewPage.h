@@ -19,7 +19,7 @@ class OnScreenKeyboard;
 
 namespace VantorelKiosk {
 
-class SiteViewAlert;
+class SiteNavigation;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
 // listed sites and whitelist entries, or the exact addresses of the entries marked so. When no
@@ -29,7 +29,8 @@ class SiteViewPage : public Platform::Page
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteViewPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
-    Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY KeyboardCollapsedChanged)
+    Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY
+            KeyboardCollapsedChanged)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
     ~SiteViewPage() override;
@@ -52,8 +53,10 @@ public:
     Q_INVOKABLE void Home();
 
     Q_INVOKABLE void mainWebView_GotFocus();
-    void MainWebView_NavigationStarting(Platform::WebView *sender, Platform::WebViewNavigationStartingEventArgs *args);
-    void mainWebView_NewWindowRequested(Platform::WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args);
+    void MainWebView_NavigationStarting(
+        Platform::WebView *sender, Platform::WebViewNavigationStartingEventArgs *args);
+    void mainWebView_NewWindowRequested(
+        Platform::WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args);
     Q_INVOKABLE void configButton_Click();
     Q_INVOKABLE void closeBtn_Click();
     Q_INVOKABLE void homeBtn_Click();
@@ -93,7 +96,8 @@ private:
     // The keyboard's service: its delivery loop runs as long as the service lives.
     QPointer<OrvoKeyboard::InternalInputService> m_inputService;
     QPointer<QQuickItem> m_closeBtn;
-    QPointer<SiteViewAlert> m_alert;
+    // The handling of the view's requests that the kiosk's browsers share.
+    SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
 };
 
