@@ -40,8 +40,9 @@ void WebView::createEngineView()
     if (!engine || m_view)
         return;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/WebEngineHost.qml")));
-    QObject *object = component.createWithInitialProperties({ { QStringLiteral("host"), QVariant::fromValue<QObject *>(this) } },
-                                                            qmlContext(this) ? qmlContext(this) : engine->rootContext());
+    QObject *object = component.createWithInitialProperties(
+        { { QStringLiteral("host"), QVariant::fromValue<QObject *>(this) } },
+        qmlContext(this) ? qmlContext(this) : engine->rootContext());
     auto *view = qobject_cast<QQuickItem *>(object);
     if (!view) {
         qCWarning(lcWebView).noquote() << "cannot create the engine view:" << component.errorString();
