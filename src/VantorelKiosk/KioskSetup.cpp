@@ -31,8 +31,10 @@ void prepareProcess()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // A kiosk talks to the sites it shows and to nothing else in the background.
-    for (const char *flag : { "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                              "--no-first-run", "--disable-quic" }) {
+    for (const char *flag : { "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--no-first-run", "--disable-quic",
+             // The engine's own pages (errors) speak the kiosk's language.
+             "--lang=fr" }) {
         if (!flags.contains(flag))
             flags += QByteArray(" ") + flag;
     }

@@ -11,12 +11,15 @@
 #include "OrvoKeyboard/InternalInputService.h"
 #include "OrvoKeyboard/KeyboardViewModel.h"
 #include "OrvoKeyboard/OnScreenKeyboard.h"
+#include "OrvoKeyboard/RelayCommand.h"
 
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
+#include "platform/UserActivity.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <limits>
 
@@ -29,6 +32,8 @@ using namespace DataModel;
 namespace {
 
 constexpr int IdleTickMilliseconds = 1000;
+// A renderer that keeps dying (a page that allocates without end) is not restarted faster than this.
+constexpr int CrashReloadMilliseconds = 5000;
 
 // A stored list of sites: none when the store holds JSON null.
 ContentListPtr readSiteList(const Platform::ApplicationDataContainer &store, const QString &key)
@@ -74,19 +79,6 @@ qint64 parseSeconds(const QString &text)
 const QString SiteViewPage::ShowKeyboardGlyphs = QStringLiteral(u"\uE5CE \uE312");
 const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312");
 
-SiteViewAlert::SiteViewAlert(QQuickItem *parent)
-    : Platform::ContentDialog(parent)
-{
-}
-
-void SiteViewAlert::setContent(const QString &content)
-{
-    if (m_content == content)
-        return;
-    m_content = content;
-    Q_EMIT contentChanged();
-}
-
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
@@ -108,9 +100,19 @@ void SiteViewPage::componentComplete()
     m_closeBtn = element<QQuickItem>(QStringLiteral("closeBtn"));
     if (m_mainWebView) {
         connect(m_mainWebView, &Platform::WebView::gotFocus, this, &SiteViewPage::mainWebView_GotFocus);
-        connect(m_mainWebView, &Platform::WebView::navigationStarting, this, &SiteViewPage::MainWebView_NavigationStarting);
-        connect(m_mainWebView, &Platform::WebView::newWindowRequested, this, &SiteViewPage::mainWebView_NewWindowRequested);
+        connect(m_mainWebView, &Platform::WebView::navigationStarting, this,
+            &SiteViewPage::MainWebView_NavigationStarting);
+        connect(m_mainWebView, &Platform::WebView::newWindowRequested, this,
+            &SiteViewPage::mainWebView_NewWindowRequested);
+        connect(m_mainWebView, &Platform::WebView::renderProcessTerminated, this,
+            &SiteViewPage::rendererTerminated);
+        connect(m_mainWebView, &Platform::WebView::loadFinished, this, [this](const QUrl &, bool succeeded) {
+            if (succeeded)
+                m_returning = false;
+        });
     }
+    connect(new Platform::UserActivity(this), &Platform::UserActivity::activity, this,
+        &SiteViewPage::userActivity);
     InitKeyboard();
     if (m_kbExpander)
         m_kbExpander->setProperty("expanded", false);
@@ -148,7 +150,9 @@ void SiteViewPage::release()
     delete m_inputService.data();
     if (m_mainWebView) {
         // The page may be left from inside one of the view's own signals: the view goes once it
-        // has returned.
+        // has returned. Until then it lets nothing through, since nobody decides for it any more.
+        m_mainWebView->release();
+        m_mainWebView->dismissDialogs();
         m_mainWebView->disconnect(this);
         m_mainWebView->setVisible(false);
         m_mainWebView->deleteLater();
@@ -227,13 +231,59 @@ void SiteViewPage::InitTimer()
 
 void SiteViewPage::IdleTimer_Tick()
 {
+    // Back at the start address with nobody there: nothing more to return from.
+    if (m_resting)
+        return;
     idleTimeSpan += idleTimer ? idleTimer->interval() : IdleTickMilliseconds;
     if (idleTimeSpan > idleLimit) {
         idleTimeSpan = 0;
-        // Shown without an address, the page has nowhere to return to.
+        returnToStart();
+    }
+}
+
+void SiteViewPage::userActivity()
+{
+    idleTimeSpan = 0;
+    m_resting = false;
+    m_returning = false;
+}
+
+void SiteViewPage::returnToStart()
+{
+    // Shown without an address, the page has nowhere to return to.
+    if (!m_mainWebView || homepage.isNull())
+        return;
+    closeDialogs();
+    Platform::WebView::clearBrowsingData();
+    m_resting = true;
+    m_returning = true;
+    m_mainWebView->navigate(homepage.toQUrl());
+}
+
+void SiteViewPage::closeDialogs()
+{
+    // The page's own dialogs first: closing a message lets the next waiting one through.
+    if (m_mainWebView)
+        m_mainWebView->dismissDialogs();
+    if (m_alert)
+        m_alert->hide();
+    if (passDialog)
+        passDialog->hide();
+}
+
+void SiteViewPage::rendererTerminated()
+{
+    if (!m_mainWebView || homepage.isNull() || m_crashReloadPending)
+        return;
+    const qint64 wait
+        = m_lastCrashReload.isValid() ? CrashReloadMilliseconds - m_lastCrashReload.elapsed() : 0;
+    m_crashReloadPending = true;
+    QTimer::singleShot(std::max<qint64>(0, wait), this, [this] {
+        m_crashReloadPending = false;
+        m_lastCrashReload.start();
         if (m_mainWebView && !homepage.isNull())
             m_mainWebView->navigate(homepage.toQUrl());
-    }
+    });
 }
 
 QCoro::Task<> SiteViewPage::Alert(QString title, QString message)
@@ -266,7 +316,17 @@ void SiteViewPage::InitKeyboard()
     QPointer<QObject> previousViewModel = m_kb->dataContext();
     QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
     m_inputService = new OrvoKeyboard::InternalInputService(this);
-    m_kb->setDataContext(new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService));
+    connect(
+        m_inputService, &OrvoKeyboard::InternalInputService::keysQueued, this, &SiteViewPage::userActivity);
+    auto *viewModel = new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService);
+    // The keyboard's own close button folds it away, as the tool bar's keyboard button does.
+    viewModel->setClose(new OrvoKeyboard::RelayCommand(
+        [this](const QVariant &) {
+            if (m_kbExpander && m_kbExpander->property("expanded").toBool())
+                closeBtn_Click();
+        },
+        viewModel));
+    m_kb->setDataContext(viewModel);
     m_kb->SetTarget(m_mainWebView);
     delete previousViewModel.data();
     delete previousService.data();
@@ -286,9 +346,14 @@ void SiteViewPage::mainWebView_GotFocus()
 void SiteViewPage::MainWebView_NavigationStarting(Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)
 {
     idleTimeSpan = 0;
+    if (!m_returning)
+        m_resting = false;
     if (!IsPageAllowed(SiteAllowance::reportedAddress(args->url()))) {
-        qCInfo(lcSiteView).noquote() << "navigation blocked:" << args->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
-        Alert(QStringLiteral("Navigation bloquée"), QStringLiteral("Navigation non autorisée vers cette addresse"));
+        qCInfo(lcSiteView).noquote() << "navigation blocked:"
+                                     << args->url().toDisplayString(
+                                            QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+        Alert(QStringLiteral("Navigation bloquée"),
+            QStringLiteral("Navigation non autorisée vers cette addresse"));
         args->cancel = true;
     }
 }

@@ -5,11 +5,13 @@
 #include "platform/ApplicationDataContainer.h"
 #include "platform/ContentDialog.h"
 #include "platform/Dispatcher.h"
+#include "platform/MessageDialog.h"
 #include "platform/Page.h"
 #include "platform/Uri.h"
 #include "platform/WebView.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QPointer>
 
 namespace OrvoKeyboard {
@@ -23,27 +25,22 @@ class PasswordDialog;
 
 // A message with one button, as the browser page shows it for blocked navigations and configuration
 // errors.
-class SiteViewAlert : public Platform::ContentDialog
+class SiteViewAlert : public Platform::MessageDialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteViewAlertBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewAlert.qml")
-    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
 public:
-    explicit SiteViewAlert(QQuickItem *parent = nullptr);
-    [[nodiscard]] QString content() const { return m_content; }
-    void setContent(const QString &content);
-
-Q_SIGNALS:
-    void contentChanged();
-
-private:
-    QString m_content;
+    using Platform::MessageDialog::MessageDialog;
 };
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
-// listed sites and whitelist entries, or the exact addresses of the entries marked so. When no
-// navigation has started for longer than the timeout, it goes back to its start address.
+// listed sites and whitelist entries, or the exact addresses of the entries marked so. When nobody has
+// used the page (touch, pointer, wheel, keys, the on-screen keyboard) and no navigation has started
+// for longer than the timeout, it goes back to its start address for the next visitor: dialogs
+// closed, the browser's cookies, storage, cache and history cleared. It then rests there until
+// someone uses the page or it navigates again. A renderer that ends is replaced by loading the start
+// address again.
 class SiteViewPage : public Platform::Page
 {
     Q_OBJECT
@@ -66,6 +63,13 @@ public:
     [[nodiscard]] bool IsPageAllowed(const Platform::Uri &address) const;
     void InitTimer();
     void IdleTimer_Tick();
+    // Someone used the page: the idle count starts again.
+    void userActivity();
+    // The idle return: the next visitor finds the start page and nothing else.
+    void returnToStart();
+    // The page's renderer ended: the start address is loaded again, at most every few seconds.
+    void rendererTerminated();
+    [[nodiscard]] bool isResting() const { return m_resting; }
     // Started without being awaited by its callers.
     QCoro::Task<> Alert(QString title, QString message);
     void InitKeyboard();
@@ -105,6 +109,7 @@ protected:
 
 private:
     QCoro::Task<> showPasswordDialog();
+    void closeDialogs();
     // Stops what a page that is left must not keep running: the idle timer, the web view, the
     // keyboard's input service.
     void release();
@@ -118,6 +123,13 @@ private:
     QPointer<QQuickItem> m_closeBtn;
     QPointer<SiteViewAlert> m_alert;
     bool m_keyboardCollapsed = false;
+    // After an idle return: nothing is counted until someone uses the page or it navigates.
+    bool m_resting = false;
+    // The idle return's own load (with its redirects) is under way: its navigations do not end the
+    // rest.
+    bool m_returning = false;
+    QElapsedTimer m_lastCrashReload;
+    bool m_crashReloadPending = false;
 };
 
 } // namespace VantorelKiosk
