@@ -6,50 +6,27 @@
 
 #include "platform/Exceptions.h"
 
-#include <QBuffer>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace VantorelKiosk::DataModel;
 
-namespace {
-
-QByteArray write(const ContentList *list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteTreeFile(list, buffer);
-    return bytes;
-}
-
-ContentListPtr read(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadTreeFile(buffer);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     ContentListPtr list;
     try {
-        list = read(input);
+        list = ReadTreeFile(input);
     } catch (const Platform::FormatException &) {
         return 0;
     }
     if (!list)
         return 0;
-    const QByteArray first = write(list.get());
+    const QByteArray first = WriteTreeFile(list.get());
     QByteArray second;
     try {
-        second = write(read(first).get());
+        second = WriteTreeFile(ReadTreeFile(first).get());
     } catch (const Platform::FormatException &error) {
         std::fprintf(stderr, "written tree does not read back: %s\n%s\n", error.what(), first.constData());
         std::abort();

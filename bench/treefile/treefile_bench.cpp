@@ -239,17 +239,13 @@ int main(int argc, char **argv)
     const int repetitions = args.size() > 2 ? args[2].toInt() : 7;
 
     const ContentListPtr tree = buildTree(shape);
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        WriteTreeFile(tree.get(), buffer);
-    }
+    const QByteArray bytes = WriteTreeFile(tree.get());
     std::printf("tree: %d records, %lld bytes of XML\n", countRecords(*tree), (long long)bytes.size());
 
     long long tokens = 0;
     const double bareMs = bestMs(repetitions, [&] {
-        QBuffer buffer(&bytes);
+        QBuffer buffer;
+        buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QXmlStreamReader xml(&buffer);
         long long n = 0;
@@ -263,18 +259,12 @@ int main(int argc, char **argv)
     });
 
     const double writeMs = bestMs(repetitions, [&] {
-        QByteArray out;
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        WriteTreeFile(tree.get(), buffer);
-        if (out != bytes)
+        if (WriteTreeFile(tree.get()) != bytes)
             std::abort();
     });
 
     const double readMs = bestMs(repetitions, [&] {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const ContentListPtr read = ReadTreeFile(buffer);
+        const ContentListPtr read = ReadTreeFile(bytes);
         if (!read || read->size() != tree->size())
             std::abort();
     });
@@ -283,11 +273,9 @@ int main(int argc, char **argv)
     long long retained = 0;
     long long peak = 0;
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         const long long before = heapNow.load();
         heapPeak = before;
-        ContentListPtr read = ReadTreeFile(buffer);
+        ContentListPtr read = ReadTreeFile(bytes);
         peak = heapPeak.load() - before;
         retained = heapNow.load() - before;
         if (countRecords(*read) != shape.records)
@@ -320,12 +308,9 @@ int main(int argc, char **argv)
     for (const auto &input : hostile) {
         QElapsedTimer timer;
         timer.start();
-        QBuffer buffer;
-        buffer.setData(input.bytes);
-        buffer.open(QIODevice::ReadOnly);
         QString outcome = QStringLiteral("read");
         try {
-            ReadTreeFile(buffer);
+            ReadTreeFile(input.bytes);
         } catch (const Platform::FormatException &error) {
             outcome = error.message().left(60);
         }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 namespace Platform {
 
 // The local settings store: a persistent map from a case-sensitive key to a text or a double.
-// Every write replaces the backing file atomically and durably (write to a temporary file, sync,
-// rename), so a power cut leaves either the old or the new store, never a broken one.
+// Every write replaces the backing file atomically and durably: the whole map goes to a temporary
+// file beside it, which is synced and then renamed over the old one, and the folder is synced after
+// the rename. A write that fails at any step leaves the old file and the values in memory as they
+// were and throws IOException, so a full disk or a power cut never costs a setting.
 class ApplicationDataContainer : public QObject
 {
     Q_OBJECT
@@ -22,20 +27,26 @@ public:
     [[nodiscard]] QStringList keys() const { return m_values.keys(); }
     [[nodiscard]] qsizetype size() const { return m_values.size(); }
 
-    // Throws IOException when the store cannot be written; the value is not kept then.
+    // Throw IOException when the store cannot be written and ArgumentException for a number that
+    // is not finite (no JSON form holds it); nothing changes then.
     void insert(const QString &key, const QString &value);
     void insert(const QString &key, double value);
+    // Sets every key at once, in one replacement of the file: either all of them reach the file or,
+    // on an error, none does and the store keeps its earlier values. Each value is a QString or a
+    // double; anything else, and a non-finite double, throws ArgumentException before any write.
+    void insertAll(const QList<std::pair<QString, QVariant>> &values);
     void remove(const QString &key);
     void clear();
 
     [[nodiscard]] QString filePath() const { return m_filePath; }
 
-    // Reads the backing file again; used at start and after the data folder changed.
+    // Reads the backing file again; used at start and after the data folder changed. Temporary files
+    // that an interrupted write left beside it are removed first.
     void reload();
 
 private:
-    void insertValue(const QString &key, const QVariant &value);
-    void save() const;
+    void commit(QHash<QString, QVariant> values);
+    void save(const QHash<QString, QVariant> &values) const;
 
     QString m_filePath;
     QHash<QString, QVariant> m_values;

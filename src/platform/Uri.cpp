@@ -11,7 +11,7 @@ namespace {
 bool needsHost(const QString &scheme)
 {
     static const QStringList schemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
-                                       QStringLiteral("ws"), QStringLiteral("wss") };
+        QStringLiteral("ws"), QStringLiteral("wss") };
     return schemes.contains(scheme);
 }
 
@@ -32,6 +32,45 @@ bool hasSchemePrefix(const QString &text)
     return scheme.match(text).hasMatch();
 }
 
+// RFC 3986, section 5.2.4: "." and ".." segments go, every other segment stays as it is, empty ones
+// included ("//page" is another resource than "/page"). Works on the escaped path, so an escaped
+// "/" inside a segment is never taken for a separator.
+QString removeDotSegments(QString input)
+{
+    QString output;
+    output.reserve(input.size());
+    auto removeLastSegment = [&output] {
+        const qsizetype slash = output.lastIndexOf(QLatin1Char('/'));
+        output.truncate(slash < 0 ? 0 : slash);
+    };
+    while (!input.isEmpty()) {
+        if (input.startsWith(QLatin1String("../")))
+            input.remove(0, 3);
+        else if (input.startsWith(QLatin1String("./")))
+            input.remove(0, 2);
+        else if (input.startsWith(QLatin1String("/./")))
+            input.remove(0, 2);
+        else if (input == QLatin1String("/."))
+            input = QStringLiteral("/");
+        else if (input.startsWith(QLatin1String("/../"))) {
+            input.remove(0, 3);
+            removeLastSegment();
+        } else if (input == QLatin1String("/..")) {
+            input = QStringLiteral("/");
+            removeLastSegment();
+        } else if (input == QLatin1String(".") || input == QLatin1String(".."))
+            input.clear();
+        else {
+            // The first segment, with its leading "/" if any, up to the next "/".
+            const qsizetype end = input.indexOf(QLatin1Char('/'), input.startsWith(QLatin1Char('/')) ? 1 : 0);
+            const qsizetype length = end < 0 ? input.size() : end;
+            output.append(QStringView(input).left(length));
+            input.remove(0, length);
+        }
+    }
+    return output;
+}
+
 QUrl canonical(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
@@ -40,22 +79,25 @@ QUrl canonical(QUrl url)
         url.setPort(-1);
     if ((needsHost(scheme) || scheme == QLatin1String("file")) && url.path().isEmpty())
         url.setPath(QStringLiteral("/"));
-    return url.adjusted(QUrl::NormalizePathSegments);
+    // Not QUrl::NormalizePathSegments: it also merges empty segments.
+    const QString path = url.path(QUrl::FullyEncoded);
+    if (path.startsWith(QLatin1Char('/')))
+        url.setPath(removeDotSegments(path), QUrl::TolerantMode);
+    return url;
 }
 
 } // namespace
 
 Uri::Uri(const QString &text)
     : Uri(text, UriKind::Absolute)
-{
-}
+{ }
 
 Uri::Uri(const QString &text, UriKind kind)
 {
     if (!parse(text, kind))
-        throw UriFormatException(QStringLiteral("Invalid URI: \"%1\" is not a valid %2 address.")
-                                     .arg(text, kind == UriKind::Absolute ? QStringLiteral("absolute")
-                                                                          : QStringLiteral("web")));
+        throw UriFormatException(
+            QStringLiteral("Invalid URI: \"%1\" is not a valid %2 address.")
+                .arg(text, kind == UriKind::Absolute ? QStringLiteral("absolute") : QStringLiteral("web")));
 }
 
 std::optional<Uri> Uri::tryCreate(const QString &text, UriKind kind)
@@ -82,7 +124,8 @@ bool Uri::parse(const QString &text, UriKind kind)
             url = QUrl::fromLocalFile(trimmed);
         else if (hasSchemePrefix(trimmed))
             url = QUrl(trimmed, QUrl::TolerantMode);
-        if (url.isValid() && !url.scheme().isEmpty() && !(needsHost(url.scheme().toLower()) && url.host().isEmpty())) {
+        if (url.isValid() && !url.scheme().isEmpty()
+            && !(needsHost(url.scheme().toLower()) && url.host().isEmpty())) {
             m_url = canonical(url);
             m_absolute = true;
             m_valid = true;
@@ -146,7 +189,8 @@ bool Uri::operator==(const Uri &other) const
     if (!m_absolute)
         return m_original == other.m_original;
     const auto strip = QUrl::RemoveFragment | QUrl::RemoveUserInfo;
-    return m_url.adjusted(strip).toString(QUrl::FullyEncoded) == other.m_url.adjusted(strip).toString(QUrl::FullyEncoded);
+    return m_url.adjusted(strip).toString(QUrl::FullyEncoded)
+        == other.m_url.adjusted(strip).toString(QUrl::FullyEncoded);
 }
 
 } // namespace Platform

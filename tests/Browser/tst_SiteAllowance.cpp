@@ -2,7 +2,7 @@
 #include "BrowserTestSupport.h"
 #include "WebHostCases.h"
 
-#include "Pages/SiteAllowance.h"
+#include "Rules/SiteAllowance.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -99,6 +99,16 @@ void tst_SiteAllowance::isPageAllowed_data()
     QTest::newRow("exact: host root") << none << exact << "https://shop.example.com/" << false;
     QTest::newRow("exact: host allowed by another entry") << QStringList { "http://shop.example.com" } << exact
                                                           << "https://shop.example.com/other" << true;
+
+    // An empty path segment makes another resource; dot segments do not.
+    const QStringList exactPage { QStringLiteral("http://example.test/page?x=1") };
+    QTest::newRow("exact: empty first segment")
+        << none << exactPage << "http://example.test//page?x=1" << false;
+    QTest::newRow("exact: two empty segments")
+        << none << exactPage << "http://example.test///page?x=1" << false;
+    QTest::newRow("exact: dot segments") << none << exactPage << "http://example.test/a/../page?x=1" << true;
+    QTest::newRow("exact entry with an empty segment")
+        << none << QStringList { "http://example.test/a//b" } << "http://example.test/a/b" << false;
 
     // Other notations of one host are that host; another host never passes for it.
     const QStringList ip { QStringLiteral("http://127.0.0.1/") };

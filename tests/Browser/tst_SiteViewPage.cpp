@@ -6,6 +6,7 @@
 #include "Pages/MainPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Dialogs/PasswordDialog.h"
+#include "Dialogs/SiteViewAlert.h"
 #include "DataModel/ContentJson.h"
 #include "Settings.h"
 

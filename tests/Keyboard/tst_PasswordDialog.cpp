@@ -80,6 +80,7 @@ private Q_SLOTS:
     void checkedOffTheUiThread();
     void costlyStoredHashMatchesNothing_data();
     void costlyStoredHashMatchesNothing();
+    void passwordStoredAsNumberOpensNothing();
     void secondaryButtonCloses();
     void shellOpensTheAdministrationPage();
     void keyboardLoopEndsWithTheDialog();
@@ -256,6 +257,29 @@ void tst_PasswordDialog::costlyStoredHashMatchesNothing()
     QFETCH(bool, matches);
     QVERIFY(!stored.isEmpty());
     QCOMPARE(VantorelKiosk::IsAdminPassword(QStringLiteral("4321"), stored), matches);
+}
+
+void tst_PasswordDialog::passwordStoredAsNumberOpensNothing()
+{
+    // The number is the build's default read as digits, so neither its text nor the default opens.
+    const QString standard = VantorelKiosk::defaultAdminPassword();
+    m_data->settings().insert(VantorelKiosk::SettingsKeys::Password, standard.toDouble());
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("stored administration password is not a text")));
+    PasswordDialog *dialog = openPasswordDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isOpen());
+    auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
+    QVERIFY(kb && pass);
+    for (const QString &typed : { standard, QString::number(standard.toDouble()), QString() }) {
+        kb->viewModel()->KeyPressedCommand()->Execute(typed);
+        QVERIFY(waitUntil([&] { return pass->property("text").toString().endsWith(typed); }));
+        QVERIFY(!dialog->isPrimaryButtonEnabled());
+        QMetaObject::invokeMethod(pass, "clear");
+        QVERIFY(waitUntil([&] { return pass->property("text").toString().isEmpty(); }));
+    }
+    QVERIFY(!dialog->isPrimaryButtonEnabled());
 }
 
 void tst_PasswordDialog::secondaryButtonCloses()

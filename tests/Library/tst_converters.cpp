@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
 #include "Converters/BooleanToVisibilityConverter.h"
+#include "Converters/DoubleToRadiusConverter.h"
 #include "Converters/PathToMediaSourceConverter.h"
 #include "Converters/PercentageConverter.h"
+#include "Converters/StringToFontConverter.h"
 #include "Converters/ThumbnailToImageConverter.h"
-#include "DoubleToRadiusConverter.h"
-#include "StringToFontConverter.h"
-#include "UriToStringConverter.h"
+#include "Converters/UriToStringConverter.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Page.h"

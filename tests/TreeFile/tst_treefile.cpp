@@ -27,23 +27,6 @@ QByteArray document(const QByteArray &body)
     return rootStart + body + rootEnd;
 }
 
-ContentListPtr readBytes(const QByteArray &bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadTreeFile(buffer);
-}
-
-QByteArray writeBytes(const ContentList *root)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteTreeFile(root, buffer);
-    return bytes;
-}
-
 QString quoted(const QString &text)
 {
     return text.isNull() ? QStringLiteral("null") : u'"' + text + u'"';
@@ -144,14 +127,14 @@ private Q_SLOTS:
     void emptyAndAbsentRoot()
     {
         ContentList empty;
-        QCOMPARE(writeBytes(&empty), rootStart.chopped(1) + "/>");
-        const ContentListPtr read = readBytes(writeBytes(&empty));
+        QCOMPARE(WriteTreeFile(&empty), rootStart.chopped(1) + "/>");
+        const ContentListPtr read = ReadTreeFile(WriteTreeFile(&empty));
         QVERIFY(read);
         QCOMPARE(read->size(), 0);
 
-        const QByteArray absent = writeBytes(nullptr);
+        const QByteArray absent = WriteTreeFile(nullptr);
         QCOMPARE(absent, rootStart.chopped(1) + " i:nil=\"true\"/>");
-        QVERIFY(!readBytes(absent));
+        QVERIFY(!ReadTreeFile(absent));
     }
 
     // Golden bytes of a small tree: nesting, every kind, null entry, nil and empty texts, colours.
@@ -173,13 +156,13 @@ private Q_SLOTS:
         // After a deliberate change of the form, TREEFILE_UPDATE_GOLDEN=1 writes the new bytes (review them).
         if (qEnvironmentVariableIsSet("TREEFILE_UPDATE_GOLDEN")) {
             QVERIFY(golden.open(QIODevice::WriteOnly));
-            golden.write(writeBytes(&root));
+            golden.write(WriteTreeFile(&root));
             golden.close();
         }
         QVERIFY(golden.open(QIODevice::ReadOnly));
         const QByteArray expected = golden.readAll();
-        QCOMPARE(writeBytes(&root), expected);
-        QCOMPARE(dumpList(readBytes(expected).get()),
+        QCOMPARE(WriteTreeFile(&root), expected);
+        QCOMPARE(dumpList(ReadTreeFile(expected).get()),
             QStringLiteral(
                 "[KioskCategory{Children=[ImageContent{DisplayName=\"a.jpg\" FileName=\"a.jpg\" "
                 "Path=\"/data/imageFolder/a.jpg\" ThumbnailPath=\"/data/thumbs/a.png\" Type=\"Image\"}, "
@@ -211,8 +194,8 @@ private Q_SLOTS:
             pdf, category(QStringLiteral("c"), { category(QStringLiteral("d"), { site(), nullptr }) }),
             relative, noAddress };
 
-        const QByteArray first = writeBytes(&root);
-        const ContentListPtr read = readBytes(first);
+        const QByteArray first = WriteTreeFile(&root);
+        const ContentListPtr read = ReadTreeFile(first);
         QCOMPARE(dumpList(read.get()),
             QStringLiteral(
                 "[KioskContent{DisplayName=\"line\r\nbreak\ttab <&> \"'\" "
@@ -229,18 +212,18 @@ private Q_SLOTS:
                 "Site{Type=\"Site\" Address=\"pages/index.html\" Radius=-INF}, "
                 "Site{Type=\"Site\" Radius=NaN Title=\"t\"}]"));
         QVERIFY(read->atAs<Site>(6)->address().isNull());
-        QCOMPARE(writeBytes(read.get()), first);
+        QCOMPARE(WriteTreeFile(read.get()), first);
     }
 
     void displayNameIsStoredFromFileName()
     {
         ContentList root { std::make_shared<ImageContent>(QString(), QStringLiteral("a.jpg"), QString()),
             std::make_shared<KioskContent>() };
-        const QByteArray bytes = writeBytes(&root);
+        const QByteArray bytes = WriteTreeFile(&root);
         QVERIFY(bytes.contains("<DisplayName>a.jpg</DisplayName><FileName>a.jpg</FileName>"));
         QVERIFY(bytes.contains("<KioskContent><DisplayName i:nil=\"true\"/><FileName i:nil=\"true\"/>"));
 
-        const ContentListPtr read = readBytes(bytes);
+        const ContentListPtr read = ReadTreeFile(bytes);
         const KioskContentPtr picture = read->at(0);
         QCOMPARE(picture->storedDisplayName(), QStringLiteral("a.jpg"));
         picture->setFileName(QStringLiteral("b.jpg"));
@@ -313,14 +296,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        QCOMPARE(dumpList(readBytes(document(body)).get()), expected);
+        QCOMPARE(dumpList(ReadTreeFile(document(body)).get()), expected);
     }
 
     void declarationsOfSiblingsDoNotAddUp()
     {
         const QByteArray empty = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r' i:nil=\"true\"/>";
         const QByteArray open = "<KioskContent xmlns:q=\"urn:q\" xmlns:r='urn:r'></KioskContent>";
-        const ContentListPtr list = readBytes(document(empty.repeated(100) + open.repeated(100)));
+        const ContentListPtr list = ReadTreeFile(document(empty.repeated(100) + open.repeated(100)));
         QCOMPARE(list->size(), 200);
         QVERIFY(!list->at(99));
         QVERIFY(list->at(100));
@@ -333,7 +316,7 @@ private Q_SLOTS:
             { QByteArray("\xEF\xBB\xBF"), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"),
                 QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- edited -->") })
             QCOMPARE(
-                dumpList(readBytes(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
+                dumpList(ReadTreeFile(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
     }
 
     // Elements that are not members are written back where they stood; the rest of the record is
@@ -396,14 +379,45 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, written);
-        const ContentListPtr read = readBytes(document(body));
-        const QByteArray bytes = writeBytes(read.get());
+        const ContentListPtr read = ReadTreeFile(document(body));
+        const QByteArray bytes = WriteTreeFile(read.get());
         QCOMPARE(bytes, document(written));
         // What was written reads back to the same records and extension elements.
-        const ContentListPtr again = readBytes(bytes);
+        const ContentListPtr again = ReadTreeFile(bytes);
         QCOMPARE(again->size(), read->size());
         for (qsizetype i = 0; i < read->size(); ++i)
             QCOMPARE(again->at(i)->ExtensionData, read->at(i)->ExtensionData);
+    }
+
+    // The address is written in its canonical form: reading that back and writing it again must
+    // give the same text, and an empty segment is part of the address.
+    void addressRoundTrip_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty first segment") << "http://example.test//page?x=1"
+                                             << "http://example.test//page?x=1";
+        QTest::newRow("two empty segments") << "http://example.test///page"
+                                            << "http://example.test///page";
+        QTest::newRow("empty inner segment") << "http://example.test/a//b"
+                                             << "http://example.test/a//b";
+        QTest::newRow("dot segments") << "http://example.test/a/./b/../c"
+                                      << "http://example.test/a/c";
+        QTest::newRow("dot-dot at the end") << "http://example.test/a/b/.."
+                                            << "http://example.test/a/";
+        QTest::newRow("dots beside an empty segment") << "https://h/A/./b/../C"
+                                                      << "https://h/A/C";
+    }
+    void addressRoundTrip()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, written);
+        const auto element = [](const QString &text) {
+            return "<KioskContent i:type=\"Site\"><Address>" + text.toUtf8() + "</Address></KioskContent>";
+        };
+        const QByteArray once = WriteTreeFile(ReadTreeFile(document(element(address))).get());
+        QVERIFY2(once.contains("<Address>" + written.toUtf8() + "</Address>"), once.constData());
+        QCOMPARE(WriteTreeFile(ReadTreeFile(once).get()), once);
     }
 
     void readFails_data()
@@ -498,7 +512,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         try {
-            const ContentListPtr list = readBytes(bytes);
+            const ContentListPtr list = ReadTreeFile(bytes);
             QFAIL("the read did not fail");
         } catch (const Platform::FormatException &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
@@ -514,17 +528,17 @@ private Q_SLOTS:
             open += "<KioskContent i:type=\"KioskCategory\"><Children>";
             close += "</Children></KioskContent>";
         }
-        const ContentListPtr read = readBytes(document(open + close));
+        const ContentListPtr read = ReadTreeFile(document(open + close));
         QCOMPARE(read->size(), 1);
-        const QByteArray written = writeBytes(read.get());
-        QCOMPARE(dumpList(readBytes(written).get()), dumpList(read.get()));
+        const QByteArray written = WriteTreeFile(read.get());
+        QCOMPARE(dumpList(ReadTreeFile(written).get()), dumpList(read.get()));
 
         // One level more is refused by the writer too, so it never writes what it cannot read.
         auto deepest = read->atAs<KioskCategory>(0);
         while (!deepest->Children->isEmpty())
             deepest = deepest->Children->atAs<KioskCategory>(0);
         deepest->Children->append(std::make_shared<KioskCategory>());
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(read.get()));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(read.get()));
     }
 
     void writerRefusesWhatCannotBeRead()
@@ -533,13 +547,13 @@ private Q_SLOTS:
         auto loop = category(QStringLiteral("loop"), {});
         loop->Children->append(loop);
         ContentList direct { loop };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&direct));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&direct));
 
         auto top = category(QStringLiteral("top"), {});
         auto middle = category(QStringLiteral("middle"), { top });
         top->Children->append(middle);
         ContentList indirect { top };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&indirect));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&indirect));
         // The cycles would keep their records alive.
         loop->Children->clear();
         top->Children->clear();
@@ -547,12 +561,12 @@ private Q_SLOTS:
         // The same record at two places is not a cycle: it is written twice.
         auto shared = std::make_shared<ImageContent>(QString(), QStringLiteral("s.jpg"), QString());
         ContentList twice { shared, category(QStringLiteral("c"), { shared }) };
-        QCOMPARE(readBytes(writeBytes(&twice))->size(), 2);
+        QCOMPARE(ReadTreeFile(WriteTreeFile(&twice))->size(), 2);
 
         // A control character has no XML form.
         ContentList control { std::make_shared<ImageContent>(
             QString(), QStringLiteral("a\x01.jpg"), QString()) };
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, writeBytes(&control));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&control));
     }
 
     void doubleForm_data()
@@ -635,8 +649,8 @@ private Q_SLOTS:
         }
         if (!list)
             return;
-        const QByteArray first = writeBytes(list.get());
-        QCOMPARE(writeBytes(readBytes(first).get()), first);
+        const QByteArray first = WriteTreeFile(list.get());
+        QCOMPARE(WriteTreeFile(ReadTreeFile(first).get()), first);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -114,6 +115,23 @@ void WriteTreeFile(const ContentList *root, QIODevice &stream)
             throw Platform::IOException(
                 QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
     }
+}
+
+ContentListPtr ReadTreeFile(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadTreeFile(buffer);
+}
+
+QByteArray WriteTreeFile(const ContentList *root)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WriteTreeFile(root, buffer);
+    return bytes;
 }
 
 } // namespace VantorelKiosk::DataModel

@@ -2,6 +2,7 @@
 
 #include "ContentList.h"
 
+#include <QByteArray>
 #include <QIODevice>
 
 // The category tree file "treeData.xml": the root list of records in XML.
@@ -16,5 +17,9 @@ ContentListPtr ReadTreeFile(QIODevice &stream);
 // back (a category that contains itself, nesting past the reader's limit, a character that XML cannot
 // carry) and Platform::IOException when the stream refuses the bytes.
 void WriteTreeFile(const ContentList *root, QIODevice &stream);
+
+// The same on bytes in memory, with the same errors.
+ContentListPtr ReadTreeFile(const QByteArray &bytes);
+QByteArray WriteTreeFile(const ContentList *root);
 
 } // namespace VantorelKiosk::DataModel

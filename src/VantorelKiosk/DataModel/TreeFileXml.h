@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "ContentList.h"
 #include "KioskContent.h"
+#include "TreeFileValues.h"
 
 #include <QString>
 #include <QXmlStreamNamespaceDeclarations>
@@ -12,7 +13,8 @@
 #include <vector>
 
 // The pieces of the tree file's XML form: one reader and one writer per kind of value. ReadTreeFile
-// and WriteTreeFile (TreeFile.h) are built from them.
+// and WriteTreeFile (TreeFile.h) are built from them; the readers are in TreeFileReader.cpp, the
+// writers in TreeFileWriter.cpp, the value forms in TreeFileValues.h.
 namespace VantorelKiosk::DataModel::TreeXml {
 
 // The namespaces of the file. The base is the one the tree file has always used, so files written
@@ -21,6 +23,44 @@ const QString &namespaceBase();
 const QString &dataModelNamespace();
 const QString &colorNamespace();
 const QString &schemaInstanceNamespace();
+const QString &xmlNamespace();
+
+// The texts of the file, made once: the stream reader compares against them, the stream writer
+// takes them by reference.
+struct Names
+{
+    const QString dm = dataModelNamespace();
+    const QString color = colorNamespace();
+    const QString xsi = schemaInstanceNamespace();
+    const QString kioskContent = QStringLiteral("KioskContent");
+    const QString nil = QStringLiteral("nil");
+    const QString type = QStringLiteral("type");
+    const QString trueText = QStringLiteral("true");
+    const QString falseText = QStringLiteral("false");
+    const QString empty = QStringLiteral("");
+    const QString displayName = QStringLiteral("DisplayName");
+    const QString fileName = QStringLiteral("FileName");
+    const QString path = QStringLiteral("Path");
+    const QString thumbnailPath = QStringLiteral("ThumbnailPath");
+    const QString typeMember = QStringLiteral("Type");
+    const QString authorizePrint = QStringLiteral("AuthorizePrint");
+    const QString children = QStringLiteral("Children");
+    const QString name = QStringLiteral("Name");
+    const QString address = QStringLiteral("Address");
+    const QString background = QStringLiteral("Background");
+    const QString fontFamily = QStringLiteral("FontFamily");
+    const QString foreground = QStringLiteral("Foreground");
+    const QString radius = QStringLiteral("Radius");
+    const QString restrictToUrl = QStringLiteral("RestrictToUrl");
+    const QString title = QStringLiteral("Title");
+    const QString colorA = QStringLiteral("A");
+    const QString colorB = QStringLiteral("B");
+    const QString colorG = QStringLiteral("G");
+    const QString colorR = QStringLiteral("R");
+    const QString colorPrefix = QStringLiteral("a");
+};
+
+const Names &names();
 
 // Both directions count the items of the object graph and refuse to pass this.
 inline constexpr qint64 MaxItems = 2147483647;
@@ -122,11 +162,5 @@ void WritePdfContentToXml(Writer &writer, const PdfContent &record);
 void WriteKioskCategoryToXml(Writer &writer, const KioskCategory &record);
 void WriteSiteToXml(Writer &writer, const Site &record);
 void WriteColorToXml(Writer &writer, const Color &color);
-
-// The value forms shared by the readers and writers; the parsers throw Platform::FormatException.
-bool parseBoolean(QStringView text);
-double parseDouble(QStringView text);
-quint8 parseByte(QStringView text);
-QString formatDouble(double value);
 
 } // namespace VantorelKiosk::DataModel::TreeXml

@@ -10,6 +10,9 @@
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPasswordDialog, "kiosk.password")
 
 namespace VantorelKiosk {
 
@@ -32,7 +35,15 @@ void PasswordDialog::componentComplete()
     Platform::ContentDialog::componentComplete();
     pass = findChild<QQuickItem *>(QStringLiteral("pass"));
     kb = findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
-    password = ReadSettings(localSettings, SettingsKeys::Password, defaultAdminPassword());
+    // A stored value of the wrong type must not throw out of QML, and it must not let the build's
+    // default in either: a password is stored, only it is unreadable, so nothing opens the dialog.
+    try {
+        password = ReadSettings(localSettings, SettingsKeys::Password, defaultAdminPassword());
+    } catch (const Platform::InvalidCastException &) {
+        passwordReadable = false;
+        qCWarning(lcPasswordDialog)
+            << "the stored administration password is not a text: refused, no password opens";
+    }
     setIsPrimaryButtonEnabled(false);
     InitKeyboard();
 }
@@ -51,6 +62,8 @@ void PasswordDialog::InitKeyboard()
 
 void PasswordDialog::pass_PasswordChanged(const QString &typed)
 {
+    if (!passwordReadable)
+        return;
     ++m_pendingChecks;
     auto *watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {

@@ -48,6 +48,7 @@ private:
     void InitKeyboard();
 
     QString password;
+    bool passwordReadable = true;
     QPointer<QQuickItem> pass;
     QPointer<OrvoKeyboard::OnScreenKeyboard> kb;
     // One worker: texts are checked in the order they were typed.

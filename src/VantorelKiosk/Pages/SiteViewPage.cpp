@@ -2,11 +2,12 @@
 
 #include "ConfigurationPage.h"
 #include "MainPage.h"
-#include "SiteAllowance.h"
+#include "Rules/SiteAllowance.h"
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
 #include "Dialogs/PasswordDialog.h"
+#include "Dialogs/SiteViewAlert.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
 #include "OrvoKeyboard/KeyboardViewModel.h"

@@ -5,7 +5,6 @@
 #include "platform/ApplicationDataContainer.h"
 #include "platform/ContentDialog.h"
 #include "platform/Dispatcher.h"
-#include "platform/MessageDialog.h"
 #include "platform/Page.h"
 #include "platform/Uri.h"
 #include "platform/WebView.h"
@@ -22,17 +21,7 @@ class OnScreenKeyboard;
 namespace VantorelKiosk {
 
 class PasswordDialog;
-
-// A message with one button, as the browser page shows it for blocked navigations and configuration
-// errors.
-class SiteViewAlert : public Platform::MessageDialog
-{
-    Q_OBJECT
-    QML_NAMED_ELEMENT(SiteViewAlertBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewAlert.qml")
-public:
-    using Platform::MessageDialog::MessageDialog;
-};
+class SiteViewAlert;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
 // listed sites and whitelist entries, or the exact addresses of the entries marked so. When nobody has

@@ -12,9 +12,4 @@ public:
     QString FileType;
 };
 
-// An empty view model that nothing constructs.
-class MainPageViewModel
-{
-};
-
 } // namespace VantorelKiosk

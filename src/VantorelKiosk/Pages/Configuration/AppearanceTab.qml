@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import VantorelKiosk
+
+// "Apparence": the style of the site tiles with its preview, and the logo.
+Item {
+    id: tab
+    property string header: "Apparence"
+    property ConfigurationPageBase page
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 32
+        clip: true
+        ScrollBar.vertical: ScrollBar { }
+
+        GridLayout {
+            id: content
+            x: 24
+            y: 16
+            width: flick.width - 48
+            columns: 2
+            columnSpacing: 32
+            rowSpacing: 12
+
+            Caption { text: "Police des tuiles" }
+            ComboBox {
+                id: fontList
+                objectName: "fontList"
+                Layout.preferredWidth: 360
+                implicitHeight: 56
+                font.pixelSize: 20
+                model: tab.page ? tab.page.fontNames : []
+                currentIndex: tab.page ? tab.page.fontIndex : -1
+                onActivated: (index) => tab.page.fontIndex = index
+            }
+
+            Caption { text: "Couleur des tuiles" }
+            ColorPicker {
+                id: buttonColorPicker
+                objectName: "buttonColorPicker"
+                Layout.preferredWidth: 420
+                color: tab.page ? tab.page.tileBackground : "black"
+                onColorEdited: tab.page.tileBackground = color
+                onTextBoxFocused: (box) => tab.page.textBox_GotFocus(box)
+            }
+
+            Caption { text: "Couleur du texte" }
+            ColorPicker {
+                id: textColorPicker
+                objectName: "textColorPicker"
+                Layout.preferredWidth: 420
+                color: tab.page ? tab.page.tileForeground : "white"
+                onColorEdited: tab.page.tileForeground = color
+                onTextBoxFocused: (box) => tab.page.textBox_GotFocus(box)
+            }
+
+            Caption { text: "Arrondi des coins" }
+            Slider {
+                id: radiusSlider
+                objectName: "radiusSlider"
+                Layout.preferredWidth: 360
+                implicitHeight: 48
+                from: 0
+                to: 48
+                stepSize: 1
+                value: tab.page ? tab.page.tileRadius : 0
+                onMoved: tab.page.tileRadius = value
+            }
+
+            Caption { text: "Colonnes au plus" }
+            SpinBox {
+                id: columnNumber
+                objectName: "columnNumber"
+                implicitHeight: 56
+                font.pixelSize: 20
+                editable: true
+                from: 1
+                to: 12
+                value: tab.page ? tab.page.columnMax : 6
+                onValueModified: tab.page.columnMax = value
+                onActiveFocusChanged: if (activeFocus) tab.page.columnNumber_GotFocus(columnNumber)
+            }
+
+            Caption { text: "Aperçu" }
+            RowLayout {
+                spacing: 24
+                Button {
+                    id: exampleButton
+                    objectName: "exampleButton"
+                    implicitWidth: 240
+                    implicitHeight: 120
+                    contentItem: Text {
+                        text: "Site"
+                        font.family: fontList.currentText
+                        font.pixelSize: 24
+                        color: tab.page ? tab.page.tileForeground : "white"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: radiusSlider.value
+                        color: tab.page ? tab.page.tileBackground : "black"
+                    }
+                }
+                Text {
+                    id: exampleText
+                    objectName: "exampleText"
+                    text: "Exemple de texte"
+                    font.family: fontList.currentText
+                    font.pixelSize: 24
+                    color: tab.page ? tab.page.tileForeground : "black"
+                }
+            }
+
+            Caption { text: "Logo" }
+            ColumnLayout {
+                spacing: 8
+                Image {
+                    id: logoImage
+                    objectName: "logoImage"
+                    Layout.preferredWidth: 240
+                    Layout.preferredHeight: 120
+                    fillMode: Image.PreserveAspectFit
+                    source: tab.page ? tab.page.logoSource : ""
+                    sourceSize.width: 480
+                    sourceSize.height: 240
+                    asynchronous: true
+                }
+                RowLayout {
+                    spacing: 8
+                    TextField {
+                        id: logoPathBox
+                        objectName: "logoPathBox"
+                        Layout.preferredWidth: 360
+                        implicitHeight: 56
+                        font.pixelSize: 18
+                        readOnly: true
+                        placeholderText: "Aucun logo"
+                        text: tab.page ? tab.page.logoPathText : ""
+                        onActiveFocusChanged: if (activeFocus) tab.page.textBox_GotFocus(logoPathBox)
+                    }
+                    Button {
+                        id: logoPickerBtn
+                        objectName: "logoPickerBtn"
+                        implicitHeight: 56
+                        font.pixelSize: 18
+                        text: "Choisir un logo"
+                        onClicked: tab.page.logoPickerBtn_Click()
+                    }
+                }
+            }
+        }
+    }
+
+    component Caption: Label {
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: 12
+        font.pixelSize: KioskStyle.bodySize
+        color: KioskStyle.text
+    }
+}
