@@ -28,6 +28,10 @@ constexpr auto ScriptTimeout = 5s;
 // A page's dialog request that comes this soon after the previous one was answered belongs to a page
 // that keeps asking; it is answered after the same pause, without a dialog.
 constexpr int DialogBurstMs = 1000;
+// A renderer that keeps dying is not restarted faster than this.
+constexpr int RendererRestartMs = 5000;
+constexpr int RendererSettleMs = 200;
+constexpr int RendererRetryMs = 2000;
 
 // The engine's JavaScriptDialogRequest.DialogType.
 enum DialogType
@@ -120,6 +124,26 @@ void WebView::clearBrowsingData()
     // The engine lets go of the old pages once the current event has been handled.
     QTimer::singleShot(0, QCoreApplication::instance(), [old] { delete old.data(); });
     qCInfo(lcWebView) << "browsing data cleared";
+}
+
+void WebView::restartRenderer(const QUrl &url)
+{
+    const bool waiting = m_pendingRestart.isValid();
+    m_pendingRestart = url;
+    if (waiting)
+        return;
+    // The engine is still taking the old renderer down when it reports its end: the load waits a
+    // moment, and is asked for again when no renderer has come up for it.
+    const qint64 wait = m_lastRestart.isValid() ? RendererRestartMs - m_lastRestart.elapsed() : 0;
+    QTimer::singleShot(std::max<qint64>(RendererSettleMs, wait), this, [this] {
+        const QUrl target = std::exchange(m_pendingRestart, QUrl());
+        m_lastRestart.start();
+        navigate(target);
+        QTimer::singleShot(RendererRetryMs, this, [this, target] {
+            if (renderProcessId() == 0 && !m_pendingRestart.isValid())
+                navigate(target);
+        });
+    });
 }
 
 qint64 WebView::renderProcessId() const

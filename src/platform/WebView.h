@@ -141,6 +141,10 @@ public:
     // The page's alert shown at the moment, if any.
     [[nodiscard]] MessageDialog *pageAlert() const { return m_alert; }
 
+    // Loads `url` after the renderer has ended: at once, or, for a renderer that keeps dying (a page
+    // that allocates without end), a few seconds after the previous restart.
+    void restartRenderer(const QUrl &url);
+
     // The process id of the renderer that draws the page (0 while there is none).
     [[nodiscard]] qint64 renderProcessId() const;
 
@@ -213,6 +217,8 @@ private:
     // a page that keeps asking.
     QElapsedTimer m_lastDialogAnswer;
     bool m_burstLogged = false;
+    QElapsedTimer m_lastRestart;
+    QUrl m_pendingRestart;
 };
 
 } // namespace Platform

@@ -28,6 +28,7 @@ public:
         QByteArray host; // the Host header without its port
         QByteArray path; // path and query
         QByteArray body;
+        QByteArray acceptLanguage;
     };
 
     explicit TestHttpServer(QObject *parent = nullptr);

@@ -2,12 +2,13 @@
 #include "BrowserTestSupport.h"
 #include "TestHttpServer.h"
 
-#include "Pages/ConfigurationPage.h"
-#include "Pages/MainPage.h"
-#include "Pages/SiteViewPage.h"
+#include "DataModel/ContentJson.h"
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
-#include "DataModel/ContentJson.h"
+#include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryPage.h"
+#include "Pages/MainPage.h"
+#include "Pages/SiteViewPage.h"
 #include "Settings.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
@@ -495,7 +496,11 @@ void tst_SiteViewPage::rendererEndReloadsStart()
 void tst_SiteViewPage::leavingWhileTyping()
 {
     storeLists();
-    m_server->page("/form", "form", "<input id='q' autofocus>");
+    // A page that keeps its renderer busy answers scripts late: the keyboard is almost always waiting
+    // for its focus script when the page is left.
+    m_server->page("/form", "form",
+        "<input id='q' autofocus><script>setInterval(function () { var t = Date.now(); "
+        "while (Date.now() - t < 150) {} }, 0)</script>");
     const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
     SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("form")));
@@ -508,7 +513,10 @@ void tst_SiteViewPage::leavingWhileTyping()
                     .toString()
                     .isEmpty();
     }));
-    QVERIFY(m_frame->navigate<ConfigurationPage>());
+    // Past the pause after that key: the keyboard now waits for its next focus script. Then to a page
+    // with no keyboard of its own, so only this page's loop is counted.
+    settle(70);
+    QVERIFY(m_frame->navigate<LibraryPage>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
@@ -651,13 +659,14 @@ void tst_SiteViewPage::leavingReleasesTimerAndView()
     const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
-    // Built and shown, the page has set up its keyboard twice and runs one delivery loop.
-    QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), loopsBefore + 1);
+    // Built and shown, the page has set up its keyboard twice and runs one delivery loop (the first
+    // one ends at its next poll).
+    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore + 1; }));
     QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
     QPointer<Platform::WebView> view = page->mainWebView();
     QVERIFY(timer && timer->isEnabled());
 
-    QVERIFY(m_frame->navigate<ConfigurationPage>());
+    QVERIFY(m_frame->navigate<LibraryPage>());
     QVERIFY(!timer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!view);

@@ -437,8 +437,14 @@ void tst_WebView::refusedNonWebRedirectGoesBack()
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
 }
 
+// The engine's own pages, and what it asks of the sites, are in French.
 void tst_WebView::enginePagesInFrench()
 {
+    QVERIFY(loadStart());
+    QVERIFY(!m_server->requests().isEmpty());
+    QVERIFY2(m_server->requests().first().acceptLanguage.startsWith("fr"),
+        m_server->requests().first().acceptLanguage);
+
     // A port nothing listens on: the engine shows its own error page.
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));

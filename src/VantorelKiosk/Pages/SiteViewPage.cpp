@@ -20,7 +20,6 @@
 #include "platform/UserActivity.h"
 
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <limits>
 
@@ -33,8 +32,6 @@ using namespace DataModel;
 namespace {
 
 constexpr int IdleTickMilliseconds = 1000;
-// A renderer that keeps dying (a page that allocates without end) is not restarted faster than this.
-constexpr int CrashReloadMilliseconds = 5000;
 
 // A stored list of sites: none when the store holds JSON null.
 ContentListPtr readSiteList(const Platform::ApplicationDataContainer &store, const QString &key)
@@ -274,17 +271,8 @@ void SiteViewPage::closeDialogs()
 
 void SiteViewPage::rendererTerminated()
 {
-    if (!m_mainWebView || homepage.isNull() || m_crashReloadPending)
-        return;
-    const qint64 wait
-        = m_lastCrashReload.isValid() ? CrashReloadMilliseconds - m_lastCrashReload.elapsed() : 0;
-    m_crashReloadPending = true;
-    QTimer::singleShot(std::max<qint64>(0, wait), this, [this] {
-        m_crashReloadPending = false;
-        m_lastCrashReload.start();
-        if (m_mainWebView && !homepage.isNull())
-            m_mainWebView->navigate(homepage.toQUrl());
-    });
+    if (m_mainWebView && !homepage.isNull())
+        m_mainWebView->restartRenderer(homepage.toQUrl());
 }
 
 QCoro::Task<> SiteViewPage::Alert(QString title, QString message)

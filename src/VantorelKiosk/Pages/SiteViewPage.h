@@ -10,7 +10,6 @@
 #include "platform/WebView.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QPointer>
 
 namespace OrvoKeyboard {
@@ -117,8 +116,6 @@ private:
     // The idle return's own load (with its redirects) is under way: its navigations do not end the
     // rest.
     bool m_returning = false;
-    QElapsedTimer m_lastCrashReload;
-    bool m_crashReloadPending = false;
 };
 
 } // namespace VantorelKiosk
