@@ -6,11 +6,20 @@
 
 #include "platform/Exceptions.h"
 
+#include <QLoggingCategory>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace VantorelKiosk::DataModel;
+
+// The reader says on the console where each unreadable input stopped: millions of lines here.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kiosk.treefile.warning=false"));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

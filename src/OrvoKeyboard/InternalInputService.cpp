@@ -149,6 +149,8 @@ QCoro::Task<> typeIntoWebView(
         std::function<void()> inject = [&injector, record, view, &delivered] {
             if (!view)
                 return;
+            // Another keyboard's service may have focused its own view while this one waited.
+            view->focusView();
             injector.InjectKeyboardInput({ record });
             delivered = true;
         };
@@ -162,6 +164,11 @@ QCoro::Task<> typeIntoWebView(
     Platform::InjectedInputKeyboardInfo record;
     record.ScanCode = character.unicode();
     record.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
+    // The injector types into whatever has the focus: another keyboard's service may have focused
+    // its own view while this one waited for the script, so the focus is taken back with the key.
+    if (!view)
+        throw DeliveryFailure("the web view is gone");
+    view->focusView();
     injector.InjectKeyboardInput({ record });
     co_await Platform::delay(25ms);
 }

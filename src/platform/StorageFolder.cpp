@@ -8,9 +8,16 @@
 #include <QFileInfo>
 #include <QtConcurrent>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Platform {
 
 namespace {
+
+using StatBuffer = struct stat;
 
 void validateName(const QString &name)
 {
@@ -19,12 +26,58 @@ void validateName(const QString &name)
         throw ArgumentException(QStringLiteral("not a valid file or folder name: \"%1\"").arg(name));
 }
 
+// Opens `path` for reading only when it is a regular file of at most `maxBytes` bytes. The open does
+// not wait for a writer (a named pipe would otherwise block it), and the kind and size are taken from
+// the opened file itself, so nothing can be swapped in between the check and the read.
+std::unique_ptr<QFile> openRegularFile(const QString &path, qint64 maxBytes, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return nullptr;
+    }
+    StatBuffer info {};
+    QString refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = qt_error_string(errno);
+    else if (!S_ISREG(info.st_mode))
+        refusal = QStringLiteral("not a regular file");
+    else if (info.st_size > maxBytes)
+        refusal
+            = QStringLiteral("%1 bytes, more than the %2 allowed").arg(qint64(info.st_size)).arg(maxBytes);
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = qt_error_string(errno);
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        *error = refusal;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file->errorString();
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
 } // namespace
+
+QString refusedFileReason(const QString &path, qint64 maxBytes)
+{
+    StatBuffer info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("not a regular file");
+    if (info.st_size > maxBytes)
+        return QStringLiteral("%1 bytes, more than the %2 allowed").arg(qint64(info.st_size)).arg(maxBytes);
+    return {};
+}
 
 StorageFile::StorageFile(QString path)
     : m_path(std::move(path))
-{
-}
+{ }
 
 QString StorageFile::name() const
 {
@@ -53,27 +106,37 @@ QCoro::Task<StorageFile> StorageFile::getFileFromPathAsync(QString path)
     co_return StorageFile(info.absoluteFilePath());
 }
 
-QCoro::Task<std::unique_ptr<QFile>> StorageFile::openReadAsync() const
+QCoro::Task<std::unique_ptr<QFile>> StorageFile::openReadAsync(qint64 maxBytes) const
 {
-    auto file = std::make_unique<QFile>(m_path);
-    if (!file->open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("cannot open %1: %2").arg(m_path, file->errorString()));
+    QString error;
+    auto file = openRegularFile(m_path, maxBytes, &error);
+    if (!file)
+        throw IOException(QStringLiteral("cannot open %1: %2").arg(m_path, error));
     co_return file;
 }
 
-QCoro::Task<QByteArray> StorageFile::readBytesAsync() const
+QCoro::Task<QByteArray> StorageFile::readBytesAsync(qint64 maxBytes) const
 {
     const QString path = m_path;
-    struct Result {
+    struct Result
+    {
         QByteArray bytes;
         QString error;
     };
     // The future is a named local: g++ 12 destroys temporaries of a co_await expression twice.
-    QFuture<Result> reading = QtConcurrent::run([path] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return Result { {}, file.errorString() };
-        return Result { file.readAll(), {} };
+    QFuture<Result> reading = QtConcurrent::run([path, maxBytes] {
+        QString error;
+        const auto file = openRegularFile(path, maxBytes, &error);
+        if (!file)
+            return Result { {}, error };
+        // A file that grows while it is read stops at the limit.
+        QByteArray bytes
+            = maxBytes < std::numeric_limits<qint64>::max() ? file->read(maxBytes + 1) : file->readAll();
+        if (file->error() != QFileDevice::NoError)
+            return Result { {}, file->errorString() };
+        if (bytes.size() > maxBytes)
+            return Result { {}, QStringLiteral("more than the %1 bytes allowed").arg(maxBytes) };
+        return Result { bytes, {} };
     });
     const Result result = co_await reading;
     if (!result.error.isNull())
@@ -81,8 +144,8 @@ QCoro::Task<QByteArray> StorageFile::readBytesAsync() const
     co_return result.bytes;
 }
 
-QCoro::Task<StorageFile> StorageFile::copyAsync(StorageFolder destination, QString desiredName,
-                                                NameCollisionOption option) const
+QCoro::Task<StorageFile> StorageFile::copyAsync(
+    StorageFolder destination, QString desiredName, NameCollisionOption option) const
 {
     QString target = destination.childPath(desiredName);
     if (QFileInfo::exists(target)) {
@@ -141,8 +204,7 @@ QCoro::Task<> StorageFile::deleteAsync() const
 
 StorageFolder::StorageFolder(QString path)
     : m_path(std::move(path))
-{
-}
+{ }
 
 QString StorageFolder::name() const
 {
@@ -201,7 +263,8 @@ QCoro::Task<StorageFile> StorageFolder::createFileAsync(QString name, CreationCo
     co_return StorageFile(path);
 }
 
-QCoro::Task<StorageFolder> StorageFolder::createFolderAsync(QString name, CreationCollisionOption option) const
+QCoro::Task<StorageFolder> StorageFolder::createFolderAsync(
+    QString name, CreationCollisionOption option) const
 {
     QString path = childPath(name);
     if (QFileInfo::exists(path)) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,12 @@ enum class CreationCollisionOption { GenerateUniqueName, ReplaceExisting, FailIf
 enum class NameCollisionOption { GenerateUniqueName, ReplaceExisting, FailIfExists };
 
 class StorageFolder;
+
+// Why the file at `path` must not be read as a file of at most `maxBytes` bytes: it is not a regular
+// file (a folder, a named pipe, a device such as /dev/zero) or it is larger. An empty text when it is
+// fit, and when nothing is there (whoever opens it says so). Never opens the file, so a named pipe
+// cannot block the caller.
+QString refusedFileReason(const QString &path, qint64 maxBytes);
 
 // A file on disk, addressed by its full path. Operations that touch the disk are awaited; copies run
 // on a worker thread so the UI keeps responding.
@@ -34,9 +41,12 @@ public:
 
     static QCoro::Task<StorageFile> getFileFromPathAsync(QString path);
 
-    // A file opened for reading; throws IOException when it cannot be opened.
-    QCoro::Task<std::unique_ptr<QFile>> openReadAsync() const;
-    QCoro::Task<QByteArray> readBytesAsync() const;
+    // A file opened for reading; throws IOException when it cannot be opened, when it is not a
+    // regular file (a named pipe would block the opener, a device never ends) or when it holds more
+    // than `maxBytes` bytes.
+    QCoro::Task<std::unique_ptr<QFile>> openReadAsync(
+        qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
+    QCoro::Task<QByteArray> readBytesAsync(qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     QCoro::Task<StorageFile> copyAsync(StorageFolder destination, QString desiredName,
                                        NameCollisionOption option = NameCollisionOption::FailIfExists) const;
     QCoro::Task<> deleteAsync() const;

@@ -4,10 +4,10 @@
 
 namespace KioskTest {
 
-TestHttpServer::TestHttpServer(QObject *parent)
+TestHttpServer::TestHttpServer(QObject *parent, quint16 port)
     : QObject(parent)
 {
-    if (!m_server.listen(QHostAddress::LocalHost))
+    if (!m_server.listen(QHostAddress::LocalHost, port))
         qFatal("test server: cannot listen on 127.0.0.1");
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -29,7 +29,8 @@ void TestHttpServer::route(const QByteArray &path, const Response &response)
 
 void TestHttpServer::page(const QByteArray &path, const QByteArray &title, const QByteArray &body)
 {
-    route(path, "<!doctype html><html><head><title>" + title + "</title></head><body>" + body + "</body></html>");
+    route(path,
+        "<!doctype html><html><head><title>" + title + "</title></head><body>" + body + "</body></html>");
 }
 
 void TestHttpServer::redirect(const QByteArray &path, const QString &location, int status)

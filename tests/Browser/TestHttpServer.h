@@ -17,13 +17,15 @@ class TestHttpServer : public QObject
 {
     Q_OBJECT
 public:
-    struct Response {
+    struct Response
+    {
         int status = 200;
         QByteArray contentType = "text/html; charset=utf-8";
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
     };
-    struct Request {
+    struct Request
+    {
         QByteArray method;
         QByteArray host; // the Host header without its port
         QByteArray path; // path and query
@@ -31,14 +33,18 @@ public:
         QByteArray acceptLanguage;
     };
 
-    explicit TestHttpServer(QObject *parent = nullptr);
+    // Listens on `port`, or on a free port when it is 0.
+    explicit TestHttpServer(QObject *parent = nullptr, quint16 port = 0);
 
     [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
     // "http://<host>:<port><path>"
     [[nodiscard]] QString url(const QString &host, const QString &path = QStringLiteral("/")) const;
 
     void route(const QByteArray &path, const Response &response);
-    void route(const QByteArray &path, const QByteArray &html) { route(path, Response { 200, "text/html; charset=utf-8", html, {} }); }
+    void route(const QByteArray &path, const QByteArray &html)
+    {
+        route(path, Response { 200, "text/html; charset=utf-8", html, {} });
+    }
     // A page whose title is its text, so a test can tell pages apart in the view.
     void page(const QByteArray &path, const QByteArray &title, const QByteArray &body = {});
     void redirect(const QByteArray &path, const QString &location, int status = 302);

@@ -7,19 +7,26 @@
 #include "Converters/StringToFontConverter.h"
 #include "Converters/ThumbnailToImageConverter.h"
 #include "Converters/UriToStringConverter.h"
+#include "Converters/ValueConverter.h"
+
+#include "DataModel/FileLimits.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Page.h"
 #include "platform/Uri.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace VantorelKiosk;
 using namespace VantorelKiosk::Converters;
@@ -166,6 +173,54 @@ private Q_SLOTS:
         } catch (const Platform::ArgumentException &) {
             QCOMPARE(failure, int(Failure::Argument));
         }
+    }
+
+    // Pictures, thumbnails and videos are opened by readers of their own; what is not a regular file
+    // of a sane size never reaches them.
+    void mediaSourcesOnlyForRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("missing file: its reader says so") << "missing" << true;
+        QTest::newRow("device") << "device" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("larger than a picture may be") << "huge" << false;
+    }
+    void mediaSourcesOnlyForRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("media"));
+        if (kind == QLatin1String("file") || kind == QLatin1String("huge")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse: no disk space is used.
+            QVERIFY(file.resize(kind == QLatin1String("huge") ? DataModel::FileLimits::Picture + 1 : 10));
+        } else if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("media")));
+        }
+        const QUrl source = QUrl::fromLocalFile(path);
+        if (!shown && kind != QLatin1String("huge"))
+            QTest::ignoreMessage(QtWarningMsg,
+                qPrintable(QStringLiteral("media file %1 not shown: not a regular file").arg(path)));
+        else if (!shown)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^media file .* not shown: ")));
+        QCOMPARE(ConverterResources::pathToSource(path), shown ? source : QUrl());
+        // Videos have a larger limit than pictures.
+        const bool videoShown = shown || kind == QLatin1String("huge");
+        if (!videoShown)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^media file .* not shown: ")));
+        PathToMediaSourceConverter media;
+        QCOMPARE(media.Convert(path, {}, {}, {}), QVariant(videoShown ? source : QUrl()));
     }
 
     void fontFromComboBoxItem()

@@ -14,6 +14,7 @@
 #include "Pages/SplitLayout.h"
 #include "Settings.h"
 
+#include "DataModel/FileLimits.h"
 #include "DataModel/Payloads.h"
 #include "DataModel/TreeFile.h"
 
@@ -24,6 +25,8 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQuickItem>
+
+#include <sys/stat.h>
 
 using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
@@ -155,6 +158,38 @@ private Q_SLOTS:
         QVERIFY(!page->kioskContent);
         QVERIFY(!page->menuItemsSource());
         QCOMPARE(itemsNamed(page, QStringLiteral("menuRow")).size(), 2); // "Layout" and the settings item
+    }
+
+    // The open of a named pipe would wait for a writer for ever, with the screen black.
+    void treeFileThatIsNoRegularFileLeavesTheMenuEmpty_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "not a regular file";
+        QTest::newRow("larger than a tree file may be") << "huge"
+                                                        << "more than the";
+    }
+    void treeFileThatIsNoRegularFileLeavesTheMenuEmpty()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        const QString path = data->localFolder() + QStringLiteral("/treeData.xml");
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse: no disk space is used.
+            QVERIFY(file.resize(DataModel::FileLimits::TreeFile + 1));
+        }
+        LibraryPage *page = openLibrary();
+        QVERIFY(page);
+        QVERIFY(page->initFilesTask().isReady());
+        QVERIFY(!page->kioskContent);
+        QVERIFY(!page->menuItemsSource());
+        QCOMPARE(collectedLines().size(), 1);
+        QVERIFY2(collectedLines().first().contains(refusal), qPrintable(collectedLines().first()));
     }
 
     // The tree file as the administration page writes it: both kinds at the root, names as the

@@ -8,6 +8,7 @@
 #include "Pages/LibraryPage.h"
 #include "Pages/SiteViewPage.h"
 
+#include "DataModel/FileLimits.h"
 #include "DataModel/Payloads.h"
 
 #include "platform/Exceptions.h"
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
@@ -435,6 +438,9 @@ private Q_SLOTS:
         QTest::newRow("path begins with the file name") << "no folder";
         QTest::newRow("not a PDF document") << "garbage";
         QTest::newRow("no such folder") << "folder";
+        QTest::newRow("a device") << "device";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("larger than a document may be") << "huge";
     }
     void pdfLoadFailures()
     {
@@ -449,6 +455,15 @@ private Q_SLOTS:
             QFile garbage(path);
             garbage.open(QIODevice::WriteOnly | QIODevice::Truncate);
             garbage.write("%PDF-1.4 this is not really a document");
+        } else if (fault == QLatin1String("device")) {
+            record->setPath(QStringLiteral("/dev/zero"));
+            record->setFileName(QStringLiteral("zero"));
+        } else if (fault == QLatin1String("pipe")) {
+            QFile::remove(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (fault == QLatin1String("huge")) {
+            // Sparse: no disk space is used.
+            QVERIFY(QFile::resize(path, DataModel::FileLimits::Pdf + 1));
         } else {
             record->setPath(file(QStringLiteral("gone/guide.pdf")));
         }

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -484,7 +485,7 @@ private Q_SLOTS:
         QTest::newRow("undeclared entity")
             << document("<KioskContent><FileName>&a;</FileName></KioskContent>") << "";
         QByteArray deep;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < TreeXml::MaxCategoryLevels + 10; ++i)
             deep += "<KioskContent i:type=\"KioskCategory\"><Children>";
         QTest::newRow("deep categories") << document(deep) << "nested deeper";
         QByteArray attributes;
@@ -502,9 +503,9 @@ private Q_SLOTS:
                     document("").size() * 2)
                                      << "not UTF-8";
         QTest::newRow("zero byte") << document(QByteArray("<KioskContent/>\0", 16)) << "not UTF-8";
-        QTest::newRow("deep extension element") << document(
-            "<KioskContent>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + end)
-                                                << "nested deeper";
+        QTest::newRow("deep extension element") << document("<KioskContent>"
+            + QByteArray("<x>").repeated(TreeXml::MaxDepth) + QByteArray("</x>").repeated(TreeXml::MaxDepth)
+            + end) << "nested deeper";
     }
 
     void readFails()
@@ -519,26 +520,71 @@ private Q_SLOTS:
         }
     }
 
+    // The nil messages are the file format's own texts; where the read stopped goes to the console.
+    void nilMessagesAreExact_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("boolean") << QByteArray("<RestrictToUrl i:nil=\"true\"/>")
+                                 << "ValueType 'System.Boolean' cannot be null.";
+        QTest::newRow("number") << QByteArray("<Radius i:nil=\"true\"/>")
+                                << "ValueType 'System.Double' cannot be null.";
+        QTest::newRow("colour") << QByteArray("<Background i:nil=\"true\"/>")
+                                << "ValueType 'Windows.UI.Color' cannot be null.";
+        QTest::newRow("colour component")
+            << QByteArray("<Background><A xmlns=\"" + colorNs + "\" i:nil=\"true\"/></Background>")
+            << "ValueType 'System.Byte' cannot be null.";
+    }
+    void nilMessagesAreExact()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, message);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^tree file unreadable at line 2, column [0-9]+: %1$")
+                                   .arg(QRegularExpression::escape(message))));
+        try {
+            ReadTreeFile(document("<KioskContent i:type=\"Site\">\n" + member + "</KioskContent>"));
+            QFAIL("the read did not fail");
+        } catch (const Platform::FormatException &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
     void nestingWithinTheLimitReads()
     {
-        // 127 levels of categories: the deepest tree the limit allows, read and written back.
+        // The deepest tree the limit allows, with a site and its colours at the bottom, read and
+        // written back; recursion at this depth must fit the stack in every build.
         QByteArray open;
         QByteArray close;
-        for (int i = 0; i < 127; ++i) {
+        for (int i = 0; i < TreeXml::MaxCategoryLevels; ++i) {
             open += "<KioskContent i:type=\"KioskCategory\"><Children>";
             close += "</Children></KioskContent>";
         }
-        const ContentListPtr read = ReadTreeFile(document(open + close));
+        const QByteArray bottom = "<KioskContent i:type=\"Site\"><Background><A xmlns=\"" + colorNs
+            + "\">7</A></Background></KioskContent>";
+        const ContentListPtr read = ReadTreeFile(document(open + bottom + close));
         QCOMPARE(read->size(), 1);
-        const QByteArray written = WriteTreeFile(read.get());
-        QCOMPARE(dumpList(ReadTreeFile(written).get()), dumpList(read.get()));
-
-        // One level more is refused by the writer too, so it never writes what it cannot read.
+        int levels = 0;
         auto deepest = read->atAs<KioskCategory>(0);
-        while (!deepest->Children->isEmpty())
+        for (levels = 1; deepest->Children->at(0)->kind() == ContentKind::KioskCategory; ++levels)
             deepest = deepest->Children->atAs<KioskCategory>(0);
-        deepest->Children->append(std::make_shared<KioskCategory>());
-        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(read.get()));
+        QCOMPARE(levels, TreeXml::MaxCategoryLevels);
+        QCOMPARE(deepest->Children->atAs<Site>(0)->background().A, 7);
+        const QByteArray written = WriteTreeFile(read.get());
+        QCOMPARE(WriteTreeFile(ReadTreeFile(written).get()), written);
+
+        // Deeper than the reader reads is refused by the writer too, so it never writes what it
+        // cannot read, and it refuses before a byte reaches the file.
+        deepest->Children->removeAt(0);
+        for (int i = 0; i < 3; ++i) {
+            deepest->Children->append(std::make_shared<KioskCategory>());
+            deepest = deepest->Children->atAs<KioskCategory>(0);
+        }
+        QByteArray file;
+        QBuffer stream(&file);
+        QVERIFY(stream.open(QIODevice::WriteOnly));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(read.get(), stream));
+        QCOMPARE(file, QByteArray());
     }
 
     void writerRefusesWhatCannotBeRead()
@@ -554,6 +600,12 @@ private Q_SLOTS:
         top->Children->append(middle);
         ContentList indirect { top };
         QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&indirect));
+        // Refused before a byte reaches the file.
+        QByteArray file;
+        QBuffer stream(&file);
+        QVERIFY(stream.open(QIODevice::WriteOnly));
+        QVERIFY_THROWS_EXCEPTION(Platform::FormatException, WriteTreeFile(&indirect, stream));
+        QCOMPARE(file, QByteArray());
         // The cycles would keep their records alive.
         loop->Children->clear();
         top->Children->clear();

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
+
 using namespace VantorelKiosk::DataModel;
 using Platform::Uri;
 
@@ -168,6 +171,55 @@ private slots:
         QCOMPARE(ContentJson::writeNumber(6), QStringLiteral("6"));
     }
 
+    // Non-finite numbers as the strings other readers of these settings take back, large whole
+    // numbers with an exponent, everything else as before.
+    void numberForms_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "\"NaN\"";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "\"Infinity\"";
+        QTest::newRow("negative infinity") << -std::numeric_limits<double>::infinity() << "\"-Infinity\"";
+        QTest::newRow("large whole") << 1.2345678901234568E+20 << "1.2345678901234568E+20";
+        QTest::newRow("first with exponent") << 1e15 << "1E+15";
+        QTest::newRow("last without exponent") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("beyond 2^53") << 9007199254740993.0 << "9.007199254740992E+15";
+        QTest::newRow("negative, three exponent digits") << -1e300 << "-1E+300";
+        QTest::newRow("whole") << 6.0 << "6";
+        QTest::newRow("fraction") << 12.5 << "12.5";
+        QTest::newRow("small") << 1e-5 << "1e-05";
+    }
+    void numberForms()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+        QCOMPARE(ContentJson::writeNumber(value), text);
+        QVERIFY(same(ContentJson::readNumber(text), value));
+
+        // The same number as a site's radius, in both list forms.
+        auto list = std::make_shared<ContentList>();
+        auto site = std::make_shared<Site>(Uri(QStringLiteral("https://example.test/")), QStringLiteral("t"));
+        site->setRadius(value);
+        list->append(site);
+        for (const QString &json :
+            { ContentJson::writeList(list.get()), ContentJson::writeTaggedList(list.get()) }) {
+            QVERIFY2(json.contains(QStringLiteral("\"Radius\":") + text), qPrintable(json));
+            const auto read = ContentJson::readList(json, ContentKind::Site);
+            QVERIFY(same(read->atAs<Site>(0)->radius(), value));
+        }
+    }
+
+    void textsAreEscapedAsBefore()
+    {
+        auto image = std::make_shared<ImageContent>(
+            QStringLiteral("p"), QString::fromUtf8("a\"\\/\x01\n\té\u20ac\U0001F600"), QString());
+        const QString json = ContentJson::writeRecord(*image);
+        QCOMPARE(json,
+            QString::fromUtf8(QJsonDocument(ContentJson::toObject(*image)).toJson(QJsonDocument::Compact)));
+        QCOMPARE(ContentJson::readRecord(json, ContentKind::ImageContent)->fileName(), image->fileName());
+    }
+
     void malformedTextIsRefused_data()
     {
         QTest::addColumn<QString>("text");
@@ -177,6 +229,7 @@ private slots:
         QTest::newRow("number for a list") << "3" << int(ContentKind::Site);
         QTest::newRow("entry not an object") << "[\"a.jpg\"]" << int(ContentKind::ImageContent);
         QTest::newRow("text as number") << "[{\"Radius\":\"12\"}]" << int(ContentKind::Site);
+        QTest::newRow("other text as number") << "[{\"Radius\":\"nan\"}]" << int(ContentKind::Site);
         QTest::newRow("null boolean") << "[{\"AuthorizePrint\":null}]" << int(ContentKind::PdfContent);
         QTest::newRow("colour out of range") << "[{\"Background\":{\"A\":256}}]" << int(ContentKind::Site);
         QTest::newRow("colour fraction") << "[{\"Foreground\":{\"R\":1.5}}]" << int(ContentKind::Site);

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "KioskSetup.h"
+#include "Settings.h"
 
 #include "platform/Application.h"
 
@@ -67,7 +68,16 @@ QObject *QuickHarness::create(const QByteArray &qml)
 
 void prepareTestProcess()
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // A browser that opens the built-in start address on its own (the split layout's do) reaches
+    // nothing beyond this machine.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--host-resolver-rules")) {
+        flags
+            += " --host-resolver-rules=\"MAP " + VantorelKiosk::defaultStartHost().toUtf8() + " ~NOTFOUND\"";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     VantorelKiosk::prepareProcess();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }

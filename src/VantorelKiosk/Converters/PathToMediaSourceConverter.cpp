@@ -1,5 +1,9 @@
 #include "PathToMediaSourceConverter.h"
 
+#include "ValueConverter.h"
+
+#include "DataModel/FileLimits.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Uri.h"
 
@@ -20,7 +24,11 @@ QVariant PathToMediaSourceConverter::Convert(
         throw Platform::InvalidCastException(QStringLiteral("the value is not a text"));
     // Throws UriFormatException for a text that is neither an absolute address nor an absolute path.
     const Platform::Uri address(value.toString());
-    return QVariant::fromValue(address.toQUrl());
+    const QUrl url = address.toQUrl();
+    if (url.isLocalFile())
+        return QVariant::fromValue(
+            ConverterResources::localMediaSource(url.toLocalFile(), DataModel::FileLimits::Video));
+    return QVariant::fromValue(url);
 }
 
 QVariant PathToMediaSourceConverter::ConvertBack(

@@ -5,7 +5,10 @@
 #include "PathToMediaSourceConverter.h"
 #include "StringToFontConverter.h"
 
+#include "DataModel/FileLimits.h"
+
 #include "platform/Exceptions.h"
+#include "platform/StorageFolder.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -13,7 +16,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcConverters, "kiosk.media")
 
 namespace VantorelKiosk {
 
@@ -106,9 +113,23 @@ QUrl ConverterResources::pathToSource(const QString &path)
     if (path.isEmpty())
         return QUrl();
     if (path.startsWith(QLatin1Char('/')))
-        return QUrl::fromLocalFile(path);
+        return localMediaSource(path, DataModel::FileLimits::Picture);
     const QUrl url(path);
+    if (url.isLocalFile())
+        return localMediaSource(url.toLocalFile(), DataModel::FileLimits::Picture);
     return url.isRelative() ? QUrl() : url;
+}
+
+QUrl ConverterResources::localMediaSource(const QString &path, qint64 maxBytes)
+{
+    // The image and media readers open what they are given off the UI thread, but a named pipe
+    // would hold their thread for ever and a device such as /dev/zero never ends.
+    const QString reason = Platform::refusedFileReason(path, maxBytes);
+    if (!reason.isEmpty()) {
+        qCWarning(lcConverters).noquote() << "media file" << path << "not shown:" << reason;
+        return QUrl();
+    }
+    return QUrl::fromLocalFile(path);
 }
 
 QVariant ConverterResources::convert(QObject *from, const QString &key, const QVariant &value,

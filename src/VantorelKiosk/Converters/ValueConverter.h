@@ -91,6 +91,9 @@ public:
 
     // A file path or an absolute address as an image or media source.
     Q_INVOKABLE static QUrl pathToSource(const QString &path);
+    // The source of a local media file, or an empty source (said on the console) when the path
+    // names no regular file of at most `maxBytes` bytes.
+    static QUrl localMediaSource(const QString &path, qint64 maxBytes);
 
     // For bindings: converts with the converter found under `key`; a missing key or a refused value
     // becomes an error of the binding.

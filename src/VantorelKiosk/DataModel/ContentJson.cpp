@@ -6,12 +6,145 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <limits>
 
 namespace VantorelKiosk::DataModel::ContentJson {
 
 using Platform::FormatException;
 
 namespace {
+
+// The text forms of the numbers that the kiosk's JSON shares with other readers and writers of the
+// same settings: the non-finite values as the strings "NaN", "Infinity" and "-Infinity" (JSON has no
+// literal for them; null would not read back as a number), and numbers from 1e15 up in the shortest
+// round-trip form with an exponent ("1.2345678901234568E+20"), since readers that take a long
+// integer literal as an integer lose its last bits.
+const QLatin1String NaNText("NaN");
+const QLatin1String InfinityText("Infinity");
+const QLatin1String NegativeInfinityText("-Infinity");
+
+void appendString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    const QStringView view(text);
+    qsizetype run = 0; // start of the characters not yet appended, which need no escape
+    const auto flush = [&](qsizetype end) { out += view.mid(run, end - run).toUtf8(); };
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t c = view.at(i).unicode();
+        const char *escape = nullptr;
+        switch (c) {
+        case u'"':
+            escape = "\\\"";
+            break;
+        case u'\\':
+            escape = "\\\\";
+            break;
+        case u'\b':
+            escape = "\\b";
+            break;
+        case u'\f':
+            escape = "\\f";
+            break;
+        case u'\n':
+            escape = "\\n";
+            break;
+        case u'\r':
+            escape = "\\r";
+            break;
+        case u'\t':
+            escape = "\\t";
+            break;
+        default:
+            break;
+        }
+        if (escape) {
+            flush(i);
+            out += escape;
+            run = i + 1;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < view.size()
+            && QChar::isLowSurrogate(view.at(i + 1).unicode())) {
+            ++i;
+        } else if (c < 0x20 || QChar::isSurrogate(c)) {
+            // Control characters, and a surrogate without its pair, which UTF-8 cannot carry.
+            flush(i);
+            out += "\\u" + QByteArray::number(uint(c), 16).rightJustified(4, '0');
+            run = i + 1;
+        }
+    }
+    flush(view.size());
+    out += '"';
+}
+
+void appendNumber(QByteArray &out, double value)
+{
+    if (std::isnan(value)) {
+        appendString(out, NaNText);
+    } else if (std::isinf(value)) {
+        appendString(out, value > 0 ? InfinityText : NegativeInfinityText);
+    } else if (std::fabs(value) >= 1e15) {
+        // "1.2345678901234568e+20" becomes "1.2345678901234568E+20"; "1e+15" becomes "1E+15".
+        QByteArray text = QByteArray::number(value, 'e', QLocale::FloatingPointShortest);
+        const qsizetype e = text.indexOf('e');
+        QByteArray exponent = text.mid(e + 2);
+        out += text.left(e) + 'E' + text.at(e + 1) + exponent.rightJustified(2, '0');
+    } else if (value == 0) {
+        out += '0';
+    } else {
+        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    }
+}
+
+void appendValue(QByteArray &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double:
+        appendNumber(out, value.toDouble());
+        break;
+    case QJsonValue::String:
+        appendString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendValue(out, array.at(i));
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        out += '{';
+        const QJsonObject object = value.toObject();
+        bool first = true;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendString(out, it.key());
+            out += ':';
+            appendValue(out, it.value());
+        }
+        out += '}';
+        break;
+    }
+    default:
+        out += "null";
+        break;
+    }
+}
+
+// Compact JSON text, as QJsonDocument writes it but for the number forms above.
+QString compactText(const QJsonValue &value)
+{
+    QByteArray out;
+    appendValue(out, value);
+    return QString::fromUtf8(out);
+}
 
 QJsonValue textValue(const QString &text)
 {
@@ -57,6 +190,15 @@ bool readBool(const QJsonValue &value, const QString &member)
 
 double readDouble(const QJsonValue &value, const QString &member)
 {
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (text == NaNText)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (text == InfinityText)
+            return std::numeric_limits<double>::infinity();
+        if (text == NegativeInfinityText)
+            return -std::numeric_limits<double>::infinity();
+    }
     if (!value.isDouble())
         throw FormatException(memberError(member, "a number"));
     return value.toDouble();
@@ -245,14 +387,14 @@ KioskContentPtr fromObject(const QJsonObject &object, ContentKind kind)
 
 QString writeList(const ContentList *list)
 {
-    return QString::fromUtf8(QJsonDocument(listArray(list, false)).toJson(QJsonDocument::Compact));
+    return compactText(listArray(list, false));
 }
 
 QString writeTaggedList(const ContentList *list)
 {
     const QJsonObject object { { QStringLiteral("$type"), listTypeTag(listKindOf(list)) },
                                { QStringLiteral("$values"), listArray(list, true) } };
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return compactText(object);
 }
 
 ContentListPtr readList(const QString &text, ContentKind kind)
@@ -283,7 +425,7 @@ ContentListPtr readList(const QString &text, ContentKind kind)
 
 QString writeRecord(const KioskContent &record)
 {
-    return QString::fromUtf8(QJsonDocument(toObject(record)).toJson(QJsonDocument::Compact));
+    return compactText(toObject(record));
 }
 
 KioskContentPtr readRecord(const QString &text, ContentKind kind)
@@ -298,7 +440,7 @@ KioskContentPtr readRecord(const QString &text, ContentKind kind)
 
 QString writeColor(const Color &color)
 {
-    return QString::fromUtf8(QJsonDocument(colorValue(color, false).toObject()).toJson(QJsonDocument::Compact));
+    return compactText(colorValue(color, false));
 }
 
 Color readColor(const QString &text)
@@ -308,8 +450,7 @@ Color readColor(const QString &text)
 
 QString writeNumber(double value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return compactText(value);
 }
 
 double readNumber(const QString &text)

@@ -7,8 +7,11 @@
 
 #include <QBuffer>
 #include <QFileDevice>
+#include <QLoggingCategory>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+Q_LOGGING_CATEGORY(lcTreeFile, "kiosk.treefile")
 
 namespace VantorelKiosk::DataModel {
 
@@ -87,15 +90,38 @@ ContentListPtr ReadTreeFile(QIODevice &stream)
     QXmlStreamReader xml(&guard);
     try {
         return readDocument(xml);
-    } catch (const Platform::FormatException &) {
-        // The guard ends the stream early; its reason is the real fault.
+    } catch (const Platform::FormatException &error) {
+        // The guard ends the stream early; its reason is the real fault. The message stays as the
+        // reader words it (callers may compare it); where it stands goes to the console.
+        const QString message = guard.refused() ? guard.refusal() : error.message();
+        qCWarning(lcTreeFile).noquote() << QStringLiteral("tree file unreadable at line %1, column %2: %3")
+                                               .arg(xml.lineNumber())
+                                               .arg(xml.columnNumber())
+                                               .arg(message);
         if (guard.refused())
-            throw Platform::FormatException(guard.refusal());
+            throw Platform::FormatException(message);
         throw;
     }
 }
 
 void WriteTreeFile(const ContentList *root, QIODevice &stream)
+{
+    // The whole document is made first: a tree that cannot be written (too deep, a category inside
+    // itself, a character XML cannot carry) is refused before a byte reaches the file.
+    const QByteArray bytes = WriteTreeFile(root);
+    if (stream.write(bytes) != bytes.size())
+        throw Platform::IOException(
+            QStringLiteral("The tree file could not be written: %1").arg(stream.errorString()));
+    if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
+        if (!file->flush())
+            throw Platform::IOException(
+                QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
+    }
+}
+
+namespace {
+
+void writeDocument(const ContentList *root, QIODevice &stream)
 {
     QXmlStreamWriter xml(&stream);
     Writer writer(xml);
@@ -110,12 +136,9 @@ void WriteTreeFile(const ContentList *root, QIODevice &stream)
     writer.endElement();
     if (xml.hasError())
         throw Platform::IOException(QStringLiteral("The tree file could not be written."));
-    if (auto *file = qobject_cast<QFileDevice *>(&stream)) {
-        if (!file->flush())
-            throw Platform::IOException(
-                QStringLiteral("The tree file could not be written: %1").arg(file->errorString()));
-    }
 }
+
+} // namespace
 
 ContentListPtr ReadTreeFile(const QByteArray &bytes)
 {
@@ -130,7 +153,7 @@ QByteArray WriteTreeFile(const ContentList *root)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteTreeFile(root, buffer);
+    writeDocument(root, buffer);
     return bytes;
 }
 

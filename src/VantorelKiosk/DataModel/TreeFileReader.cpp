@@ -373,8 +373,8 @@ void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &loc
 
 void Reader::fail(const QString &message) const
 {
-    throw FormatException(
-        QStringLiteral("%1 (line %2, column %3)").arg(message).arg(xml.lineNumber()).arg(xml.columnNumber()));
+    // ReadTreeFile tells where the read stopped.
+    throw FormatException(message);
 }
 
 void Reader::failXml() const

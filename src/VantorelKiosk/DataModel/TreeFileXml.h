@@ -64,10 +64,15 @@ const Names &names();
 
 // Both directions count the items of the object graph and refuse to pass this.
 inline constexpr qint64 MaxItems = 2147483647;
-// Element nesting that the reader accepts (root = 1). Enough for 127 levels of categories; it bounds
-// the reader's recursion, and the writer refuses deeper trees so it never writes a file that the
-// reader would refuse.
-inline constexpr int MaxDepth = 256;
+// Levels of categories inside one another that the tree file holds, at least as many as other
+// writers of the same file write.
+inline constexpr int MaxCategoryLevels = 1024;
+// Element nesting that the reader accepts (root = 1): two elements per category level (the entry
+// and its Children), then the deepest record, its member, a colour and its component. It bounds the
+// recursion of reader and writer (under 2 KiB of stack a level even in a sanitizer build, so 2 MiB
+// at the limit, inside any thread's stack), and the writer refuses deeper trees so it never writes a file
+// that the reader would refuse.
+inline constexpr int MaxDepth = 1 + 2 * MaxCategoryLevels + 4;
 
 // State of one read: the XML stream, the item count and the namespace declarations in scope (needed
 // to resolve the prefix of a type mark).

@@ -8,6 +8,7 @@
 #include "Controls/ContentCard.h"
 #include "Controls/Pivot.h"
 #include "DataModel/ContentJson.h"
+#include "DataModel/FileLimits.h"
 #include "DataModel/TreeFile.h"
 #include "Dialogs/ConfirmDialog.h"
 
@@ -312,6 +313,9 @@ QCoro::Task<> ConfigurationPage::LoadImages()
         if (!self)
             co_return;
         logoFile = file;
+        if (const QString refused = Platform::refusedFileReason(file.path(), FileLimits::Picture);
+            !refused.isEmpty())
+            throw Platform::IOException(refused);
         if (!QImageReader(file.path()).canRead()) {
             qCWarning(lcAdmin).noquote() << "the logo file cannot be decoded:" << file.path();
             co_return;
@@ -337,7 +341,7 @@ QCoro::Task<> ConfigurationPage::InitTree()
             Platform::StorageFile file = co_await folder.getFileAsync(TreeFile);
             if (!self)
                 co_return;
-            std::unique_ptr<QFile> stream = co_await file.openReadAsync();
+            std::unique_ptr<QFile> stream = co_await file.openReadAsync(FileLimits::TreeFile);
             if (!self)
                 co_return;
             // The library page creates an empty file on a first start: that is an empty tree, not an
@@ -895,6 +899,12 @@ void ConfigurationPage::LeavingRule()
     frame->navigate<LibraryPage>();
 }
 
+void ConfigurationPage::testNavigation_Click()
+{
+    if (Platform::Frame *frame = MainPage::MainPageFrame())
+        frame->navigate<LibraryPage>();
+}
+
 void ConfigurationPage::quitterBtn_Click()
 {
     if (Platform::Application *app = Platform::Application::current())
@@ -918,7 +928,8 @@ QCoro::Task<> ConfigurationPage::pickLogo()
     const std::optional<Platform::StorageFile> file = co_await picker.PickSingleFileAsync();
     if (!self || !file)
         co_return;
-    if (!QImageReader(file->path()).canRead()) {
+    if (!Platform::refusedFileReason(file->path(), FileLimits::Picture).isEmpty()
+        || !QImageReader(file->path()).canRead()) {
         setErrorText(QStringLiteral("le fichier choisi n'est pas une image lisible : ") + file->name());
         co_return;
     }

@@ -154,6 +154,8 @@ public:
     // Which page the shell shows next; navigates exactly once.
     void LeavingRule();
     QCoro::Task<> pickLogo();
+    // Wired to nothing.
+    void testNavigation_Click();
     QCoro::Task<> switchKioskMode(bool isOn);
     [[nodiscard]] Platform::ContentDialog *currentConfirmDialog() const { return confirmDialog; }
 

@@ -1,5 +1,6 @@
 #include "FullScreenPdf.h"
 
+#include "DataModel/FileLimits.h"
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
 
@@ -127,7 +128,7 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
         const QString folderPath = pdfFolderPath(record->path(), fileName);
         Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
         Platform::StorageFile file = co_await folder.getFileAsync(fileName);
-        std::unique_ptr<QFile> stream = co_await file.openReadAsync();
+        std::unique_ptr<QFile> stream = co_await file.openReadAsync(DataModel::FileLimits::Pdf);
         if (!self)
             co_return;
         QByteArray bytes = stream->readAll();

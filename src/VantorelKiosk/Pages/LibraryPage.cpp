@@ -11,6 +11,7 @@
 #include "SiteViewPage.h"
 #include "SplitLayout.h"
 
+#include "DataModel/FileLimits.h"
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
 #include "DataModel/TreeFile.h"
@@ -104,7 +105,7 @@ QCoro::Task<> LibraryPage::InitFiles()
             Platform::StorageFile file = co_await folder.getFileAsync(TreeFileName);
             if (!self)
                 co_return;
-            std::unique_ptr<QFile> stream = co_await file.openReadAsync();
+            std::unique_ptr<QFile> stream = co_await file.openReadAsync(DataModel::FileLimits::TreeFile);
             if (!self)
                 co_return;
             try {
