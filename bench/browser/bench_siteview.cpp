@@ -6,13 +6,15 @@
 //
 //     bench_siteview [rounds]          (default 1000; QT_QPA_PLATFORM=offscreen works)
 
+#include "DataModel/ContentJson.h"
 #include "KioskPlugins.h"
 #include "KioskSetup.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Settings.h"
-#include "DataModel/ContentJson.h"
 #include "TestHttpServer.h"
+
+#include "../support/BenchSupport.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
 
@@ -20,10 +22,7 @@
 #include "platform/ApplicationData.h"
 #include "platform/Frame.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QHash>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,82 +32,38 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
-struct Usage {
+struct Usage : Bench::ProcessUsage
+{
     int loops = 0;
     qint64 objects = 0;
-    qint64 rssKiB = 0;
-    int threads = 0;
-    int helpers = 0;
-    qint64 helpersRssKiB = 0;
 };
-
-qint64 statusField(const QString &path, const QByteArray &name)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 QObject *g_root = nullptr;
 
 Usage usage()
 {
-    // Memory freed by the program but still held by the allocator is not the program's.
-    malloc_trim(0);
     Usage result;
+    static_cast<Bench::ProcessUsage &>(result) = Bench::processUsage();
     // Objects left under the frame: pages, views, timers and dialogs that were not released.
     result.objects = g_root ? g_root->findChildren<QObject *>().size() : 0;
     result.loops = OrvoKeyboard::InternalInputService::runningLoops();
-    result.rssKiB = statusField(QStringLiteral("/proc/self/status"), "VmRSS");
-    result.threads = int(statusField(QStringLiteral("/proc/self/status"), "Threads"));
-    // The engine's helpers are children and grandchildren (renderers are forked by a zygote).
-    QHash<qint64, qint64> parents;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid.toInt() > 0)
-            parents.insert(pid.toInt(), statusField(QStringLiteral("/proc/%1/status").arg(pid), "PPid"));
-    }
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        qint64 ancestor = it.value();
-        while (ancestor > 1 && ancestor != getpid())
-            ancestor = parents.value(ancestor, 0);
-        if (ancestor != getpid())
-            continue;
-        ++result.helpers;
-        result.helpersRssKiB += qMax<qint64>(0, statusField(QStringLiteral("/proc/%1/status").arg(it.key()), "VmRSS"));
-    }
     return result;
 }
 
 void print(const char *when, int round, const Usage &u)
 {
-    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads, %4lld objects, %d keyboard loops; %d helper processes, "
+    std::printf("%-6s round %5d: kiosk RSS %7lld KiB, %3d threads, %4lld objects, %d keyboard loops; %d "
+                "helper processes, "
                 "%7lld KiB\n",
-                when, round, static_cast<long long>(u.rssKiB), u.threads, static_cast<long long>(u.objects), u.loops,
-                u.helpers, static_cast<long long>(u.helpersRssKiB));
+        when, round, static_cast<long long>(u.rssKiB), u.threads, static_cast<long long>(u.objects), u.loops,
+        u.helpers, static_cast<long long>(u.helpersRssKiB));
     std::fflush(stdout);
 }
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using Bench::waitUntil;
 
 } // namespace
 
@@ -134,23 +89,17 @@ int main(int argc, char **argv)
         using namespace VantorelKiosk::DataModel;
         ContentList sites;
         sites.append(std::make_shared<Site>(Platform::Uri(address), QStringLiteral("bench")));
-        Platform::ApplicationData::current().localSettings().insert(VantorelKiosk::SettingsKeys::SiteList,
-                                                                     ContentJson::writeTaggedList(&sites));
+        Platform::ApplicationData::current().localSettings().insert(
+            VantorelKiosk::SettingsKeys::SiteList, ContentJson::writeTaggedList(&sites));
     }
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent windowComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/AppWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
-    if (!window) {
-        std::fprintf(stderr, "cannot create the window: %s\n", qPrintable(windowComponent.errorString()));
+    std::unique_ptr<QQuickWindow> window = Bench::showWindow(engine, QSize(1280, 800));
+    if (!window)
         return 1;
-    }
-    window->resize(1280, 800);
-    window->show();
-    Platform::Window::current().attach(&engine, window.get());
     QQmlComponent frameComponent(&engine);
-    frameComponent.setData("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }", QUrl(QStringLiteral("qrc:/bench/Frame.qml")));
+    frameComponent.setData("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }",
+        QUrl(QStringLiteral("qrc:/bench/Frame.qml")));
     std::unique_ptr<Platform::Frame> frame(qobject_cast<Platform::Frame *>(frameComponent.create()));
     frame->setParentItem(window->contentItem());
     g_root = frame.get();
@@ -162,7 +111,10 @@ int main(int argc, char **argv)
         frame->navigate<VantorelKiosk::SiteViewPage>(QVariant::fromValue(Platform::Uri(address)));
         auto *page = qobject_cast<VantorelKiosk::SiteViewPage *>(frame->content());
         Platform::WebView *view = page ? page->mainWebView() : nullptr;
-        if (!view || !waitUntil([&] { return !view->isLoading() && view->engineView()->property("title").toString() == QLatin1String("bench"); })) {
+        if (!view || !waitUntil([&] {
+                return !view->isLoading()
+                    && view->engineView()->property("title").toString() == QLatin1String("bench");
+            })) {
             std::fprintf(stderr, "round %d: the page did not load\n", round);
             return 1;
         }
@@ -182,11 +134,13 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Usage last = usage();
     print("end", rounds, last);
-    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, objects %+lld, keyboard loops %+d, helper processes "
+    std::printf("%d rounds in %.1f s; kiosk RSS %+lld KiB, threads %+d, objects %+lld, keyboard loops %+d, "
+                "helper processes "
                 "%+d (%+lld KiB)\n",
-                rounds, clock.elapsed() / 1000.0, static_cast<long long>(last.rssKiB - first.rssKiB),
-                last.threads - first.threads, static_cast<long long>(last.objects - first.objects), last.loops - first.loops,
-                last.helpers - first.helpers, static_cast<long long>(last.helpersRssKiB - first.helpersRssKiB));
+        rounds, clock.elapsed() / 1000.0, static_cast<long long>(last.rssKiB - first.rssKiB),
+        last.threads - first.threads, static_cast<long long>(last.objects - first.objects),
+        last.loops - first.loops, last.helpers - first.helpers,
+        static_cast<long long>(last.helpersRssKiB - first.helpersRssKiB));
     frame.reset();
     Platform::Window::current().attach(nullptr, nullptr);
     return 0;

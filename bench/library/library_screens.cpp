@@ -17,7 +17,6 @@
 #include "platform/Frame.h"
 
 #include <QDir>
-#include <optional>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
@@ -25,6 +24,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
+#include <optional>
 
 using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
@@ -46,7 +46,7 @@ void shoot(QQuickWindow *window, const QString &path)
 }
 // The video viewer on a short clip made here and on a broken one, then the PDF viewer in `pdfFrame`.
 int shootViewers(QQuickWindow *window, Platform::Frame *pdfFrame, const QString &folder, const QString &out,
-                 const KioskContentPtr &brochure)
+    const KioskContentPtr &brochure)
 {
     const QString clip = folder + QStringLiteral("/clip.mp4");
     QProcess::execute(QStringLiteral("ffmpeg"),
@@ -136,7 +136,8 @@ int main(int argc, char **argv)
         painter.drawText(QRect(160, 0, 560, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Musée"));
         painter.end();
         logo.save(folder + QStringLiteral("/logo.png"));
-        Platform::ApplicationData::current().localSettings().insert(QStringLiteral("logoFile"), QStringLiteral("logo.png"));
+        Platform::ApplicationData::current().localSettings().insert(
+            QStringLiteral("logoFile"), QStringLiteral("logo.png"));
     }
     if (!exportTo.isEmpty()) {
         QFile tree(folder + QStringLiteral("/treeData.xml"));
@@ -161,13 +162,9 @@ int main(int argc, char **argv)
     library->GetCategoryContent(museum);
     // Expand the category in the menu as a tap would.
     settle(200);
-    for (QQuickItem *row : itemsNamed(library, QStringLiteral("menuRow"))) {
-        QQuickItem *entry = row->parentItem();
-        if (entry->property("record").value<QObject *>() == museum.get()) {
-            entry->setProperty("expanded", true);
-            library->mainNav->setProperty("selectedItem", QVariant::fromValue<QObject *>(museum.get()));
-        }
-    }
+    QMetaObject::invokeMethod(library->mainNav, "setExpanded",
+        Q_ARG(QVariant, QVariant::fromValue<QObject *>(museum.get())), Q_ARG(QVariant, true));
+    library->mainNav->setProperty("selectedItem", QVariant::fromValue<QObject *>(museum.get()));
     shoot(harness.window(), out + QStringLiteral("/library-category.png"));
 
     auto payload = std::make_shared<FlipViewPayload>();

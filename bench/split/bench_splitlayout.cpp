@@ -15,7 +15,7 @@
 #include "Settings.h"
 #include "TestHttpServer.h"
 
-#include "../support/ProcessUsage.h"
+#include "../support/BenchSupport.h"
 
 #include "Controls/BrowserControl.h"
 #include "DataModel/Payloads.h"
@@ -52,14 +52,7 @@ const QRgb PageColour = qRgb(0x3b, 0xa7, 0xb5);
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return Bench::waitUntil(done, timeoutMs);
 }
 
 bool isPageColour(QRgb pixel)
@@ -150,16 +143,9 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     Platform::ApplicationData::setDataFolder(data.path());
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent windowComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/AppWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
-    if (!window) {
-        std::fprintf(stderr, "cannot create the window: %s\n", qPrintable(windowComponent.errorString()));
+    std::unique_ptr<QQuickWindow> window = Bench::showWindow(engine, QSize(1920, 1080));
+    if (!window)
         return 1;
-    }
-    window->resize(1920, 1080);
-    window->show();
-    Platform::Window::current().attach(&engine, window.get());
     waitUntil([] { return false; }, 500);
     printUsage("before any view", Bench::processUsage());
 
@@ -229,6 +215,8 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         showQuad();
+        // The page left goes at the event loop's next turn, which this loop stands in for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!waitUntil([&] {
                 return shownLayout() && shownLayout()->browsers().size() == 4
                     && painted(window.get(), browserCentres(shownLayout()));

@@ -1,10 +1,13 @@
 #include "KioskSetup.h"
 
+#include "DataModel/ContentList.h"
+
 #include "platform/PackageVersion.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -25,6 +28,9 @@ void prepareProcess()
     // threshold after the first such block is freed and then keeps later ones in its heaps, which
     // only ever grow; a fixed threshold hands every large block back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
+    DataModel::ContentList::setKeepOwnedByCpp(
+        [](QObject *record) { QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership); });
 
     // Chromium refuses to start as root with its sandbox; only then is it turned off.
     if (geteuid() == 0)

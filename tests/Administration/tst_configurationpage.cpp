@@ -654,6 +654,33 @@ private slots:
             QVERIFY(!QFile::exists(localPath(QStringLiteral("logo (2).png"))));
     }
 
+    // After a failed password step the page stays; validating again saves again, without a second copy.
+    void validatingAgainCopiesTheLogoOnce()
+    {
+        ConfigurationPage *page = openPage();
+        QVERIFY(page);
+        QTemporaryDir pictures;
+        const QString picked = pictures.path() + QStringLiteral("/affiche.png");
+        QVERIFY(Samples::writePicture(picked, QSize(30, 30)));
+        Platform::FileOpenPicker::setScript(
+            [picked](const Platform::FileOpenPicker &) { return std::optional<QString>(picked); });
+        page->logoPickerBtn_Click();
+        QTRY_VERIFY(page->logoFile.isValid());
+        named(page, "oldPass")->setProperty("text", QStringLiteral("faux"));
+        QVERIFY(validate(page));
+        QVERIFY(page->passErrorVisible());
+        named(page, "oldPass")->setProperty("text", defaultAdminPassword());
+        named(page, "newPass")->setProperty("text", QStringLiteral("2468"));
+        named(page, "confirmPass")->setProperty("text", QStringLiteral("2468"));
+        QVERIFY(validate(page));
+        QTRY_COMPARE(frame()->sourcePageTypeName(), Library);
+        QCOMPARE(QDir(data->localFolder()).entryList({ QStringLiteral("affiche*") }),
+            QStringList { "affiche.png" });
+        QCOMPARE(data->settings().value(SettingsKeys::LogoFile), QVariant(QStringLiteral("affiche.png")));
+        QVERIFY(IsAdminPassword(
+            QStringLiteral("2468"), data->settings().value(SettingsKeys::Password).toString()));
+    }
+
     void validationAndCancelAskFirst()
     {
         ConfigurationPage *page = openPage();

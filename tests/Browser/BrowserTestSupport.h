@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DataModel/ContentJson.h"
+#include "Dialogs/SiteViewAlert.h"
+
+#include "platform/ContentDialog.h"
 #include "platform/WebView.h"
 
 #include <QElapsedTimer>
@@ -54,6 +58,38 @@ inline QString pageTitle(const Platform::WebView *view)
 inline bool waitForTitle(const Platform::WebView *view, const QString &title, int timeoutMs = 10000)
 {
     return waitUntil([&] { return !view->isLoading() && pageTitle(view) == title; }, timeoutMs);
+}
+
+// One entry of a stored site list: an address, allowed by its host or, marked exact, by itself.
+struct SiteEntry {
+    QString address;
+    bool exact = false;
+};
+
+// The JSON text of a "siteList" or "whiteList" of those entries.
+inline QString siteListText(const QList<SiteEntry> &entries)
+{
+    VantorelKiosk::DataModel::ContentList list;
+    for (const SiteEntry &entry : entries) {
+        auto site = std::make_shared<VantorelKiosk::DataModel::Site>(Platform::Uri(entry.address), QStringLiteral("site"));
+        site->setRestrictToUrl(entry.exact);
+        list.append(site);
+    }
+    return VantorelKiosk::DataModel::ContentJson::writeTaggedList(&list);
+}
+
+// The browsers' message dialog on the screen, if one is.
+inline VantorelKiosk::SiteViewAlert *openAlert()
+{
+    return qobject_cast<VantorelKiosk::SiteViewAlert *>(Platform::ContentDialog::openDialog());
+}
+
+inline void closeOpenDialogs()
+{
+    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i) {
+        Platform::ContentDialog::openDialog()->hide();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace KioskTest

@@ -31,39 +31,6 @@ using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
 using Platform::Uri;
 
-namespace {
-
-struct Entry {
-    QString address;
-    bool exact = false;
-};
-
-QString siteListText(const QList<Entry> &entries)
-{
-    ContentList list;
-    for (const Entry &entry : entries) {
-        auto site = std::make_shared<Site>(Uri(entry.address), QStringLiteral("site"));
-        site->setRestrictToUrl(entry.exact);
-        list.append(site);
-    }
-    return ContentJson::writeTaggedList(&list);
-}
-
-SiteViewAlert *openAlert()
-{
-    return qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
-}
-
-void closeOpenDialogs()
-{
-    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i) {
-        Platform::ContentDialog::openDialog()->hide();
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
-
 // The whitelisted browser page on a real engine, against pages this test serves on 127.0.0.1. The
 // sites are "site.test" (host entry), "white.test" (whitelist host entry) and one exact address on
 // "exact.test"; "blocked.test" and "sub.site.test" are on no list.

@@ -44,30 +44,6 @@ struct Placement
 };
 using Placements = QList<Placement>;
 
-QString siteListText(const QStringList &addresses, bool exact = false)
-{
-    ContentList list;
-    for (const QString &address : addresses) {
-        auto site = std::make_shared<Site>(Uri(address), QStringLiteral("site"));
-        site->setRestrictToUrl(exact);
-        list.append(site);
-    }
-    return ContentJson::writeTaggedList(&list);
-}
-
-SiteViewAlert *openAlert()
-{
-    return qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
-}
-
-void closeOpenDialogs()
-{
-    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i) {
-        Platform::ContentDialog::openDialog()->hide();
-        QCoreApplication::processEvents();
-    }
-}
-
 QObject *rotationOf(const BrowserControl *browser)
 {
     return browser->findChild<QObject *>(QStringLiteral("controlRotation"));
@@ -150,6 +126,8 @@ private Q_SLOTS:
     void layoutNamesAreExact_data();
     void layoutNamesAreExact();
     void turnsAddUp();
+    void defaultLayout();
+    void keyboardButtonGlyphs();
     void tapFollowsLinkInTurnedBrowser_data();
     void tapFollowsLinkInTurnedBrowser();
     void allowance_data();
@@ -198,9 +176,9 @@ void tst_SplitLayout::init()
 {
     m_data = std::make_unique<DataFolder>();
     m_data->settings().insert(
-        SettingsKeys::SiteList, siteListText({ url(QStringLiteral("site.test"), QStringLiteral("/")) }));
+        SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test"), QStringLiteral("/")) } }));
     m_data->settings().insert(
-        SettingsKeys::WhiteList, siteListText({ QStringLiteral("https://white.test/") }));
+        SettingsKeys::WhiteList, siteListText({ { QStringLiteral("https://white.test/") } }));
     m_server->clearRequests();
 }
 
@@ -412,6 +390,48 @@ void tst_SplitLayout::turnsAddUp()
     QCOMPARE(b->rotation(), 180.0f);
     QCOMPARE(b->centerPoint(), QVector3D(166.5f, 100.5f, 0));
     QCOMPARE(rotationOf(b)->property("angle").toReal(), 180.0);
+}
+
+void tst_SplitLayout::defaultLayout()
+{
+    SplitLayout *page = show(QStringLiteral("default"), QSize(1920, 1080));
+    QVERIFY(page);
+    QCOMPARE(page->layout, QStringLiteral("default"));
+    QVERIFY(page->defaultSplit && page->defaultSplit->isVisible());
+    QVERIFY(page->DBrowser);
+    QCOMPARE(page->DBrowser->size(), QSizeF(1920, 1080));
+    QCOMPARE(page->DBrowser->rotation(), 0.0f);
+    // A second browser, of no set size, turned by a quarter about the canvas's centre.
+    const QList<BrowserControl *> browsers = page->browsers();
+    QCOMPARE(browsers.size(), 2);
+    BrowserControl *added = browsers.at(0) == page->DBrowser ? browsers.at(1) : browsers.at(0);
+    QCOMPARE(added->rotation(), 90.0f);
+    QCOMPARE(added->centerPoint(), QVector3D(960, 540, 0));
+    QVERIFY(added->mainWebView());
+
+    m_frame->setSize(QSize(1080, 1920));
+    QCOMPARE(page->DBrowser->size(), QSizeF(1080, 1920));
+    QCOMPARE(added->centerPoint(), QVector3D(960, 540, 0));
+}
+
+void tst_SplitLayout::keyboardButtonGlyphs()
+{
+    SplitLayout *page = show(QStringLiteral("vertical"), QSize(1920, 1080));
+    QVERIFY(page);
+    BrowserControl *b = browser(QStringLiteral("BrowserV1"));
+    auto *expander = b->findChild<QQuickItem *>(QStringLiteral("kbExpander"));
+    auto *button = b->findChild<QQuickItem *>(QStringLiteral("closeBtn"));
+    auto *kb = b->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    QVERIFY(expander && button && kb);
+    QVERIFY(!expander->property("expanded").toBool());
+    QVERIFY(kb->isVisible());
+    QCOMPARE(kb->viewModel()->Layout(), OrvoKeyboard::KeyboardLayouts::French);
+    b->closeBtn_Click();
+    QVERIFY(expander->property("expanded").toBool());
+    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+    b->closeBtn_Click();
+    QVERIFY(!expander->property("expanded").toBool());
+    QCOMPARE(button->property("text").toString(), SiteViewPage::ShowKeyboardGlyphs);
 }
 
 void tst_SplitLayout::tapFollowsLinkInTurnedBrowser_data()

@@ -36,15 +36,24 @@ QString writePicture(const QString &path, QSize size, const QColor &color, const
 
 QString writePdf(const QString &path, int pages)
 {
+    return writePdf(path, QList<QSizeF>(pages, QPageSize(QPageSize::A4).size(QPageSize::Point)));
+}
+
+QString writePdf(const QString &path, const QList<QSizeF> &pageSizes)
+{
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageSize(
+        QPageSize(pageSizes.value(0, QSizeF(595, 842)), QPageSize::Point, QString(), QPageSize::ExactMatch));
     QPainter painter(&writer);
     QFont font(QStringLiteral("Lato"));
     font.setPointSize(48);
     painter.setFont(font);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+    for (qsizetype page = 0; page < pageSizes.size(); ++page) {
+        if (page > 0) {
+            writer.setPageSize(
+                QPageSize(pageSizes.at(page), QPageSize::Point, QString(), QPageSize::ExactMatch));
             writer.newPage();
+        }
         painter.drawText(QRect(0, 0, writer.width(), writer.height() / 3), Qt::AlignCenter,
             QStringLiteral("Page %1").arg(page + 1));
     }
@@ -84,19 +93,21 @@ std::shared_ptr<KioskCategory> category(const QString &name, std::initializer_li
 
 namespace {
 QStringList g_lines;
+QByteArray g_category;
 QtMessageHandler g_previous = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && QByteArray(context.category) == "kiosk.library")
+    if (context.category && QByteArray(context.category) == g_category)
         g_lines.append(message);
     else if (g_previous)
         g_previous(type, context, message);
 }
 } // namespace
 
-void startCollectingLines()
+void startCollectingLines(const QByteArray &category)
 {
     g_lines.clear();
+    g_category = category;
     g_previous = qInstallMessageHandler(collect);
 }
 

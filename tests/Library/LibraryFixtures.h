@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <QList>
@@ -22,6 +23,8 @@ namespace LibraryFixtures {
 QString writePicture(const QString &path, QSize size, const QColor &color, const QString &label = QString());
 // A PDF document of `pages` pages, each showing its number.
 QString writePdf(const QString &path, int pages);
+// A PDF document with one page of each size (in points), each showing its number.
+QString writePdf(const QString &path, const QList<QSizeF> &pageSizes);
 
 std::shared_ptr<VantorelKiosk::DataModel::ImageContent> image(const QString &path);
 std::shared_ptr<VantorelKiosk::DataModel::VideoContent> video(
@@ -32,8 +35,8 @@ std::shared_ptr<VantorelKiosk::DataModel::Site> site(const QString &address, con
 std::shared_ptr<VantorelKiosk::DataModel::KioskCategory> category(
     const QString &name, std::initializer_list<VantorelKiosk::DataModel::KioskContentPtr> children);
 
-// Lines written under the "kiosk.library" logging category while collecting; other lines pass on.
-void startCollectingLines();
+// Lines written under the logging category `category` while collecting; other lines pass on.
+void startCollectingLines(const QByteArray &category = "kiosk.library");
 void stopCollectingLines();
 QStringList &collectedLines();
 

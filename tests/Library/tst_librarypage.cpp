@@ -208,12 +208,20 @@ private Q_SLOTS:
         QCOMPARE(library->menuItemsSource(), library->kioskContent.get());
         QCOMPARE(library->kioskContent->size(), 4);
 
+        // Top to bottom as the visitor sees them (the menu makes the rows of an expanded category
+        // after the others).
         const auto shownTexts = [library] {
-            QStringList texts;
+            QList<std::pair<qreal, QString>> rows;
             for (QQuickItem *row : itemsNamed(library, QStringLiteral("menuRow"))) {
                 if (row->isVisible())
-                    texts.append(row->parentItem()->property("content").toString());
+                    rows.append({ row->mapToScene(QPointF()).y(),
+                        row->parentItem()->property("content").toString() });
             }
+            std::stable_sort(
+                rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            QStringList texts;
+            for (const auto &row : std::as_const(rows))
+                texts.append(row.second);
             return texts;
         };
         QVERIFY(settle([&] { return shownTexts().size() == 6; }));
@@ -361,6 +369,51 @@ private Q_SLOTS:
         // A second tap collapses the category again.
         tap(harness->window(), rowFor(tree.museum.get()));
         QVERIFY(settle([&] { return !rowFor(tree.nestedPicture.get()); }));
+    }
+
+    // The menu makes rows for what is in view only, so thousands of records show at once; expanding
+    // a category adds its rows below it, and scrolling reaches the last record.
+    void menuMakesRowsForWhatIsInViewOnly()
+    {
+        LibraryPage *library = openLibrary();
+        auto root = std::make_shared<ContentList>();
+        auto large = category(QStringLiteral("Grande"), {});
+        for (int i = 0; i < 1000; ++i)
+            large->Children->append(
+                std::make_shared<ImageContent>(QString(), QStringLiteral("c%1.jpg").arg(i), QString()));
+        root->append(large);
+        for (int i = 0; i < 2000; ++i)
+            root->append(
+                std::make_shared<VideoContent>(QString(), QStringLiteral("r%1.mp4").arg(i), QString()));
+        library->kioskContent = root;
+        library->setMenuItemsSource(root);
+
+        const auto rowShowing = [library](const QString &text) -> QQuickItem * {
+            for (QQuickItem *row : itemsNamed(library, QStringLiteral("menuRow"))) {
+                if (row->isVisible() && row->parentItem()->property("content").toString() == text)
+                    return row;
+            }
+            return nullptr;
+        };
+        const auto rowCount = [library] { return itemsNamed(library, QStringLiteral("menuRow")).size(); };
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+        QVERIFY(settle([&] { return rowShowing(QStringLiteral("r0.mp4")); }));
+        QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
+        QVERIFY(!rowShowing(QStringLiteral("c0.jpg")));
+
+        QQuickItem *category = rowShowing(QStringLiteral("Grande"));
+        tap(harness->window(), category);
+        QVERIFY(settle([&] { return rowShowing(QStringLiteral("c0.jpg")); }));
+        QCOMPARE(rowShowing(QStringLiteral("c0.jpg"))->mapToScene(QPointF()).y(),
+            category->mapToScene(QPointF()).y() + category->height());
+        QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
+
+        auto *menu
+            = qobject_cast<QQuickItem *>(itemsNamed(library, QStringLiteral("menuFlickable")).value(0));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "positionViewAtEnd");
+        QVERIFY(settle([&] { return rowShowing(QStringLiteral("r1999.mp4")); }));
+        QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
     }
 
     void settingsItemOpensANewPasswordDialogEachTime()

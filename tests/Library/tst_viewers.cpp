@@ -1,6 +1,7 @@
 #include "LibraryFixtures.h"
 #include "TestMain.h"
 
+#include "Controls/PdfPageItem.h"
 #include "Pages/FullScreenImage.h"
 #include "Pages/FullScreenPdf.h"
 #include "Pages/FullScreenVideo.h"
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QQuickItem>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -535,6 +537,32 @@ private Q_SLOTS:
         for (QObject *object : harness->window()->contentItem()->findChildren<QObject *>())
             players += object->inherits("QMediaPlayer") ? 1 : 0;
         QCOMPARE(players, 0);
+    }
+
+    // Pages are rendered at the pixels they are shown at, but a zoomed page never beyond the
+    // screen's size times the largest zoom.
+    void pagesRenderedAtTheirShownSizeWithinTheCap()
+    {
+        auto list = std::make_shared<ContentList>();
+        list->append(pdf(writePdf(file(QStringLiteral("guide.pdf")), 2), false));
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 0)));
+        auto *viewer = shown<FullScreenPdf>();
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+        PdfPageItem *page = nullptr;
+        QVERIFY(settle([&] {
+            const auto items = itemsNamed(harness->window()->contentItem(), QStringLiteral("pdfPage"));
+            page = items.isEmpty() ? nullptr : qobject_cast<PdfPageItem *>(items.first());
+            return page && !page->image().isNull();
+        }));
+        const qreal ratio = harness->window()->effectiveDevicePixelRatio();
+        QCOMPARE(page->image().size(), (page->size() * ratio).toSize());
+
+        viewer->pdfViewer->setProperty("zoom", 4);
+        const QSize cap = QSizeF(harness->window()->screen()->size() * ratio * 4).toSize();
+        QVERIFY(page->size().width() * ratio > cap.width() || page->size().height() * ratio > cap.height());
+        QVERIFY(settle([&] { return page->image().size() == page->wantedPixels(); }));
+        QVERIFY(page->image().width() <= cap.width() && page->image().height() <= cap.height());
+        QVERIFY(page->image().width() == cap.width() || page->image().height() == cap.height());
     }
 
     void printsEveryPageOfTheShownDocument()

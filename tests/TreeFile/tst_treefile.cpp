@@ -1,4 +1,4 @@
-#include "TestMain.h"
+#include <QTest>
 
 #include "DataModel/TreeFile.h"
 #include "DataModel/TreeFileXml.h"
@@ -706,5 +706,5 @@ private Q_SLOTS:
     }
 };
 
-KIOSK_TEST_MAIN(TreeFileTest)
+QTEST_GUILESS_MAIN(TreeFileTest)
 #include "tst_treefile.moc"

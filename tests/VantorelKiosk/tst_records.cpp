@@ -1,4 +1,4 @@
-#include "TestMain.h"
+#include <QTest>
 
 #include "DataModel/ContentJson.h"
 #include "DataModel/KioskContent.h"
@@ -244,6 +244,6 @@ private slots:
     }
 };
 
-KIOSK_TEST_MAIN(TestRecords)
+QTEST_GUILESS_MAIN(TestRecords)
 
 #include "tst_records.moc"

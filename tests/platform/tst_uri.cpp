@@ -1,4 +1,4 @@
-#include "TestMain.h"
+#include <QTest>
 
 #include "platform/Exceptions.h"
 #include "platform/Uri.h"
@@ -135,6 +135,6 @@ private slots:
     }
 };
 
-KIOSK_TEST_MAIN(TestUri)
+QTEST_GUILESS_MAIN(TestUri)
 
 #include "tst_uri.moc"

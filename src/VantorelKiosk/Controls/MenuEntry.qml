@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import VantorelKiosk
 
-// One entry of the library's menu: a large touch row, and for a category its nested entries, which a
-// tap expands and collapses.
-Column {
+// One entry of the library's menu: a large touch row. A tap on a category expands or collapses it;
+// its nested entries are rows of the menu's own, below it.
+Item {
     id: entry
     property var navigationView: null
     property var record: null
@@ -13,13 +13,15 @@ Column {
     property string content: ""
     property string iconName: ""
     property var menuItemsSource: null
-    property bool expanded: false
+    // The menu's row state, handed down by the row that holds this entry.
+    readonly property bool expanded: parent ? parent.entryExpanded === true : false
     property bool isSettingsItem: false
     readonly property bool hasChildren: menuItemsSource !== null && menuItemsSource !== undefined
                                         && menuItemsSource.count > 0
     readonly property bool selected: navigationView !== null && navigationView.selectedItem === (isSettingsItem ? entry : record)
 
     width: parent ? parent.width : 0
+    height: row.height
 
     Rectangle {
         id: row
@@ -78,26 +80,10 @@ Column {
             id: tap
             gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: {
-                if (entry.hasChildren)
-                    entry.expanded = !entry.expanded
+                if (entry.hasChildren && entry.navigationView)
+                    entry.navigationView.toggleExpanded(entry.record)
                 if (entry.navigationView)
                     entry.navigationView.invoke(entry)
-            }
-        }
-    }
-
-    Column {
-        width: entry.width
-        visible: entry.expanded
-        Repeater {
-            model: entry.expanded ? entry.menuItemsSource : null
-            delegate: Loader {
-                property var entryRecord: model.record
-                property var navigationView: entry.navigationView
-                property int depth: entry.depth + 1
-                width: entry.width
-                sourceComponent: entry.navigationView && entry.navigationView.templateSelector
-                                 ? entry.navigationView.templateSelector.SelectTemplateCore(model.record) : null
             }
         }
     }

@@ -6,7 +6,7 @@ import VantorelKiosk
 // of entries (scrolled by a finger), the footer entries and the settings item.
 Item {
     id: nav
-    property var menuItemsSource: null
+    property ContentList menuItemsSource: null
     property var footerMenuItems: []
     property var templateSelector: null
     property var selectedItem: null
@@ -20,6 +20,14 @@ Item {
     signal itemInvoked(var invokedItem, bool isSettingsInvoked)
     signal backRequested()
     signal loaded()
+
+    // Whether the category `record` shows its entries below it.
+    function setExpanded(record, expanded) {
+        menuModel.setExpanded(menuModel.rowOf(record), expanded)
+    }
+    function toggleExpanded(record) {
+        menuModel.toggleExpanded(menuModel.rowOf(record))
+    }
 
     // Selection follows the tap, as the menu's invocation reads it.
     function invoke(entry) {
@@ -68,31 +76,30 @@ Item {
             }
         }
 
-        Flickable {
+        // Virtualized: delegates exist for the rows in view only, so a tree of many thousand
+        // records shows at once. The rows are the root records and, below each expanded category,
+        // its children; expanding a category adds its rows.
+        ListView {
             id: menu
             objectName: "menuFlickable"
             anchors.top: headerBar.bottom
             anchors.bottom: footer.top
             width: parent.width
             clip: true
-            contentHeight: menuColumn.height
             boundsBehavior: Flickable.DragOverBounds
             flickDeceleration: 2500
             ScrollIndicator.vertical: ScrollIndicator { }
-
-            Column {
-                id: menuColumn
+            model: ContentTreeModel {
+                id: menuModel
+                itemsSource: nav.menuItemsSource
+            }
+            delegate: Loader {
+                property var entryRecord: model.record
+                property var navigationView: nav
+                property int depth: model.depth
+                property bool entryExpanded: model.expanded
                 width: menu.width
-                Repeater {
-                    model: nav.menuItemsSource
-                    delegate: Loader {
-                        property var entryRecord: model.record
-                        property var navigationView: nav
-                        property int depth: 0
-                        width: menuColumn.width
-                        sourceComponent: nav.templateSelector ? nav.templateSelector.SelectTemplateCore(model.record) : null
-                    }
-                }
+                sourceComponent: nav.templateSelector ? nav.templateSelector.SelectTemplateCore(model.record) : null
             }
         }
 

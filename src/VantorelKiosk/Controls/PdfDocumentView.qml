@@ -3,11 +3,12 @@ import QtQuick.Controls
 import VantorelKiosk
 
 // The pages of a loaded PDF document one below the other, scrolled by a finger, pinched to zoom.
-// Pages are rendered only while they are near the view.
+// Pages are rendered, off the UI thread, only while they are near the view.
 ListView {
     id: view
     property var document: null
     property real zoom: 1
+    readonly property real maximumZoom: 4
     // Room kept free on both sides for controls floating over the view.
     property real reservedSide: 0
     readonly property real pageWidth: Math.max(200, Math.min(width - 64 - 2 * reservedSide, 1100)) * zoom
@@ -33,13 +34,19 @@ ListView {
             anchors.margins: -1
             color: "#30000000"
         }
+        Rectangle {
+            anchors.fill: page
+            color: "white"
+        }
         PdfPageItem {
             id: page
+            objectName: "pdfPage"
             anchors.horizontalCenter: parent.horizontalCenter
             width: view.pageWidth
             height: parent.height
             document: view.document
             page: index
+            maximumZoom: view.maximumZoom
         }
     }
 
@@ -47,6 +54,6 @@ ListView {
         target: null
         property real startZoom: 1
         onActiveChanged: if (active) startZoom = view.zoom
-        onActiveScaleChanged: view.zoom = Math.max(1, Math.min(4, startZoom * activeScale))
+        onActiveScaleChanged: view.zoom = Math.max(1, Math.min(view.maximumZoom, startZoom * activeScale))
     }
 }

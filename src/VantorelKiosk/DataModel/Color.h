@@ -7,7 +7,8 @@
 namespace VantorelKiosk::DataModel {
 
 // A colour value: four bytes A, R, G, B.
-struct Color {
+struct Color
+{
     quint8 A = 0;
     quint8 R = 0;
     quint8 G = 0;

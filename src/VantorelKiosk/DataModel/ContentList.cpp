@@ -1,29 +1,30 @@
 #include "ContentList.h"
 
-#include <QQmlEngine>
-
 namespace VantorelKiosk::DataModel {
 
 namespace {
-// Records are owned by their shared pointers; QML must never delete one it was handed.
-QObject *forQml(const KioskContentPtr &record)
+ContentList::KeepOwnedByCpp keepOwnedByCpp = nullptr;
+
+QObject *forQml(QObject *object)
 {
-    if (!record)
-        return nullptr;
-    QQmlEngine::setObjectOwnership(record.get(), QQmlEngine::CppOwnership);
-    return record.get();
+    if (object && keepOwnedByCpp)
+        keepOwnedByCpp(object);
+    return object;
 }
 } // namespace
 
+void ContentList::setKeepOwnedByCpp(KeepOwnedByCpp keep)
+{
+    keepOwnedByCpp = keep;
+}
+
 ContentList::ContentList(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 ContentList::ContentList(std::initializer_list<KioskContentPtr> items)
     : m_items(items)
-{
-}
+{ }
 
 ContentList::~ContentList() = default;
 
@@ -38,7 +39,7 @@ QVariant ContentList::data(const QModelIndex &index, int role) const
         return {};
     const KioskContentPtr &record = m_items[std::size_t(index.row())];
     if (role == RecordRole)
-        return QVariant::fromValue(forQml(record));
+        return QVariant::fromValue(forQml(record.get()));
     if (!record)
         return {};
     switch (role) {
@@ -65,9 +66,7 @@ QVariant ContentList::data(const QModelIndex &index, int role) const
         return {};
     case ChildrenRole:
         if (auto *category = qobject_cast<KioskCategory *>(record.get())) {
-            if (category->Children)
-                QQmlEngine::setObjectOwnership(category->Children.get(), QQmlEngine::CppOwnership);
-            return QVariant::fromValue(static_cast<QObject *>(category->Children.get()));
+            return QVariant::fromValue(forQml(category->Children.get()));
         }
         return {};
     default:
@@ -161,7 +160,7 @@ QObject *ContentList::get(int index) const
 {
     if (index < 0 || index >= count())
         return nullptr;
-    return forQml(m_items[std::size_t(index)]);
+    return forQml(m_items[std::size_t(index)].get());
 }
 
 } // namespace VantorelKiosk::DataModel

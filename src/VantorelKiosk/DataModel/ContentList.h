@@ -3,7 +3,6 @@
 #include "KioskContent.h"
 
 #include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
@@ -16,11 +15,10 @@ namespace VantorelKiosk::DataModel {
 class ContentList : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("lists are made by the application")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Roles {
+    enum Roles
+    {
         RecordRole = Qt::UserRole + 1,
         DisplayNameRole,
         FileNameRole,
@@ -45,8 +43,7 @@ public:
     [[nodiscard]] qsizetype size() const { return qsizetype(m_items.size()); }
     [[nodiscard]] bool isEmpty() const { return m_items.empty(); }
     [[nodiscard]] const KioskContentPtr &at(qsizetype index) const { return m_items.at(std::size_t(index)); }
-    template<class T>
-    [[nodiscard]] std::shared_ptr<T> atAs(qsizetype index) const
+    template<class T> [[nodiscard]] std::shared_ptr<T> atAs(qsizetype index) const
     {
         return std::dynamic_pointer_cast<T>(at(index));
     }
@@ -66,6 +63,11 @@ public:
 
     // For QML: the record at `index`, or null.
     Q_INVOKABLE QObject *get(int index) const;
+
+    // Records stay owned by their shared pointers, so QML must never delete one it was handed. The
+    // application installs the function that tells its QML engine so (this library links no QML).
+    using KeepOwnedByCpp = void (*)(QObject *);
+    static void setKeepOwnedByCpp(KeepOwnedByCpp keep);
 
 Q_SIGNALS:
     void countChanged();

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -24,8 +23,6 @@ enum class ContentKind { KioskContent, ImageContent, VideoContent, PdfContent, K
 class KioskContent : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     // The properties without a change signal of their own name `unnotified` so QML accepts bindings
     // to them; it is never emitted, since those setters do not notify.
     Q_PROPERTY(QString Path READ path WRITE setPath NOTIFY unnotified)
@@ -89,8 +86,6 @@ private:
 class ImageContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
 public:
     ImageContent(const QString &path, const QString &fileName, const QString &thumbPath);
     [[nodiscard]] ContentKind kind() const override { return ContentKind::ImageContent; }
@@ -103,8 +98,6 @@ private:
 class VideoContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
 public:
     VideoContent(const QString &path, const QString &fileName, const QString &thumbPath);
     [[nodiscard]] ContentKind kind() const override { return ContentKind::VideoContent; }
@@ -117,8 +110,6 @@ private:
 class PdfContent : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(bool AuthorizePrint READ authorizePrint WRITE setAuthorizePrint NOTIFY unnotified)
 public:
     PdfContent(const QString &path, const QString &fileName, const QString &thumbPath, bool authorizePrint);
@@ -137,8 +128,6 @@ private:
 class KioskCategory : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(QString Name READ name WRITE setName NOTIFY unnotified)
     Q_PROPERTY(VantorelKiosk::DataModel::ContentList *Children READ childrenList NOTIFY unnotified)
 public:
@@ -162,8 +151,6 @@ private:
 class Site : public KioskContent
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("records are made by the application")
     Q_PROPERTY(QString Title READ title WRITE setTitle NOTIFY unnotified)
     Q_PROPERTY(QString addressText READ addressText NOTIFY unnotified)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY unnotified)

@@ -203,6 +203,8 @@ void ConfigurationPage::componentComplete()
     m_initTree = InitTree();
     m_initFiles = InitFiles();
     InitKeyboard();
+    // The page has its size already: its first layout counts as its first size change.
+    ConfigPage_SizeChanged();
 }
 
 void ConfigurationPage::Connect()
@@ -856,6 +858,8 @@ QCoro::Task<> ConfigurationPage::Save()
             if (!self)
                 co_return;
             localSettings.insert(key, copy.name());
+            // From now on the copy is the file in use: a second validation does not copy it again.
+            *file = copy;
             step = QStringLiteral("l'image de fond n'a pas pu être copiée");
         }
     } catch (const std::exception &error) {

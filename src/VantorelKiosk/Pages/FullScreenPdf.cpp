@@ -7,10 +7,12 @@
 #include "platform/Exceptions.h"
 #include "platform/StorageFolder.h"
 
+#include <QBuffer>
 #include <QCoroFuture>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QtConcurrent>
 
@@ -21,26 +23,6 @@ namespace VantorelKiosk {
 using namespace DataModel;
 
 namespace {
-QString pdfErrorText(QPdfDocument::Error error)
-{
-    switch (error) {
-    case QPdfDocument::Error::None:
-        return QString();
-    case QPdfDocument::Error::FileNotFound:
-        return QStringLiteral("the document's file was not found");
-    case QPdfDocument::Error::InvalidFileFormat:
-        return QStringLiteral("the document is not a PDF document");
-    case QPdfDocument::Error::IncorrectPassword:
-        return QStringLiteral("the document is protected by a password");
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("the document's security scheme is not supported");
-    case QPdfDocument::Error::DataNotYetAvailable:
-    case QPdfDocument::Error::Unknown:
-        break;
-    }
-    return QStringLiteral("the document cannot be opened");
-}
-
 bool printInto(const QByteArray &bytes, QPrinter &printer)
 {
     QBuffer buffer;
@@ -49,7 +31,7 @@ bool printInto(const QByteArray &bytes, QPrinter &printer)
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready) {
-        qCWarning(lcLibrary).noquote() << "cannot print:" << pdfErrorText(document.error());
+        qCWarning(lcLibrary).noquote() << "cannot print:" << PdfViewer::pdfLoadErrorText(document.error());
         return false;
     }
     printer.setFullPage(false);
@@ -128,24 +110,17 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
         const QString folderPath = pdfFolderPath(record->path(), fileName);
         Platform::StorageFolder folder = co_await Platform::StorageFolder::getFolderFromPathAsync(folderPath);
         Platform::StorageFile file = co_await folder.getFileAsync(fileName);
-        std::unique_ptr<QFile> stream = co_await file.openReadAsync(DataModel::FileLimits::Pdf);
+        // Read and opened on workers: a large document must not hold up the visitor's touches.
+        QByteArray bytes = co_await file.readBytesAsync(DataModel::FileLimits::Pdf);
+        std::unique_ptr<PdfViewer::PdfRenderDocument> document;
+        try {
+            document = co_await PdfViewer::PdfRenderDocument::open(bytes);
+        } catch (const Platform::FormatException &error) {
+            throw Platform::FormatException(error.message() + QStringLiteral(": ") + file.path());
+        }
         if (!self)
             co_return;
-        QByteArray bytes = stream->readAll();
-        const bool complete = stream->error() == QFileDevice::NoError;
-        stream.reset();
-        if (!complete)
-            throw Platform::IOException(QStringLiteral("cannot read %1").arg(file.path()));
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
-        auto document = std::make_unique<QPdfDocument>();
-        document->load(buffer.get());
-        if (document->status() != QPdfDocument::Status::Ready)
-            throw Platform::FormatException(
-                pdfErrorText(document->error()) + QStringLiteral(": ") + file.path());
         m_bytes = std::move(bytes);
-        m_buffer = std::move(buffer);
         m_document = std::move(document);
         Q_EMIT pdfDocumentChanged();
     } catch (const Platform::PlatformException &error) {

@@ -2,11 +2,11 @@
 
 #include "DataModel/ContentList.h"
 
+#include "PdfViewer/PdfRenderDocument.h"
+
 #include "platform/Page.h"
 
-#include <QBuffer>
 #include <QCoroTask>
-#include <QPdfDocument>
 #include <QPointer>
 
 #include <memory>
@@ -15,14 +15,14 @@ class QPrinter;
 
 namespace VantorelKiosk {
 
-// One PDF document of a list, read whole into memory and shown in a page viewer; a print button for
-// documents that allow printing.
+// One PDF document of a list, read whole into memory and opened off the UI thread, shown in a page
+// viewer; a print button for documents that allow printing.
 class FullScreenPdf : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FullScreenPdfBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/FullScreenPdf.qml")
-    Q_PROPERTY(QPdfDocument *pdfDocument READ pdfDocument NOTIFY pdfDocumentChanged)
+    Q_PROPERTY(PdfViewer::PdfRenderDocument *pdfDocument READ pdfDocument NOTIFY pdfDocumentChanged)
     Q_PROPERTY(bool printButtonVisible READ printButtonVisible NOTIFY printButtonVisibleChanged)
     Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)
 public:
@@ -38,7 +38,7 @@ public:
     // writes a console line) when there is no document or the printer cannot be opened.
     bool printDocument(QPrinter &printer) const;
 
-    [[nodiscard]] QPdfDocument *pdfDocument() const { return m_document.get(); }
+    [[nodiscard]] PdfViewer::PdfRenderDocument *pdfDocument() const { return m_document.get(); }
     [[nodiscard]] bool printButtonVisible() const { return m_printButtonVisible; }
     [[nodiscard]] bool printing() const { return m_printing; }
     [[nodiscard]] QCoro::Task<> &loadTask() { return m_load; }
@@ -60,8 +60,7 @@ private:
     void setPrinting(bool printing);
 
     QByteArray m_bytes;
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QPdfDocument> m_document;
+    std::unique_ptr<PdfViewer::PdfRenderDocument> m_document;
     bool m_printButtonVisible = false;
     bool m_printing = false;
     QCoro::Task<> m_load;

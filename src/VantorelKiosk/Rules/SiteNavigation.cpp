@@ -52,7 +52,8 @@ bool SiteNavigation::NavigationStarting(
     if (isPageAllowed(SiteAllowance::reportedAddress(args->url())))
         return true;
     qCInfo(lcSiteNavigation).noquote()
-        << "navigation blocked:" << args->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        << "navigation blocked:"
+        << args->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     Alert(
         QStringLiteral("Navigation bloquée"), QStringLiteral("Navigation non autorisée vers cette addresse"));
     args->cancel = true;

@@ -1,12 +1,24 @@
 #pragma once
 
-// What the kiosk process and the engine's helper processes (renderers, the GPU and utility
-// processes) hold at a moment, read from /proc; shared by the benchmarks.
+// What the benchmarks share: the kiosk's window on its own QML engine, a wait on the event loop, and
+// what the kiosk process and the engine's helper processes (renderers, the GPU and utility processes)
+// hold at a moment, read from /proc.
 
+#include "platform/Application.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -57,6 +69,36 @@ inline ProcessUsage processUsage()
             += qMax<qint64>(0, statusField(QStringLiteral("/proc/%1/status").arg(it.key()), "VmRSS"));
     }
     return result;
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` has passed; returns whether it held.
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The kiosk's window of `size`, shown and attached as the platform's window; none (and a line on
+// stderr) when it cannot be made.
+inline std::unique_ptr<QQuickWindow> showWindow(QQmlEngine &engine, QSize size)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/AppWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (!window) {
+        std::fprintf(stderr, "cannot create the window: %s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    window->resize(size);
+    window->show();
+    Platform::Window::current().attach(&engine, window.get());
+    return window;
 }
 
 } // namespace Bench

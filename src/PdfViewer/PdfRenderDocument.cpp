@@ -1,0 +1,141 @@
+#include "PdfRenderDocument.h"
+
+#include "platform/Exceptions.h"
+
+#include <QBuffer>
+#include <QCoroFuture>
+#include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+namespace PdfViewer {
+
+namespace {
+
+// One thread for every document: the engine allows one caller at a time anyway, and a document's
+// objects stay on the thread that made them. The thread never expires, so it is always the same.
+QThreadPool &worker()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+class PdfRenderDocument::Engine
+{
+public:
+    explicit Engine(QByteArray data)
+        : bytes(std::move(data))
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        document.load(&buffer);
+    }
+
+    QByteArray bytes;
+    QBuffer buffer;
+    QPdfDocument document;
+};
+
+QString pdfLoadErrorText(QPdfDocument::Error error)
+{
+    switch (error) {
+    case QPdfDocument::Error::None:
+        return QString();
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("the document's file was not found");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("the document is not a PDF document");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("the document is protected by a password");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("the document's security scheme is not supported");
+    case QPdfDocument::Error::DataNotYetAvailable:
+    case QPdfDocument::Error::Unknown:
+        break;
+    }
+    return QStringLiteral("the document cannot be opened");
+}
+
+PdfRenderDocument::PdfRenderDocument(std::shared_ptr<Engine> engine, QList<QSizeF> pointSizes)
+    : m_engine(std::move(engine))
+    , m_pointSizes(std::move(pointSizes))
+{ }
+
+PdfRenderDocument::~PdfRenderDocument() = default;
+
+QCoro::Task<std::unique_ptr<PdfRenderDocument>> PdfRenderDocument::open(QByteArray bytes)
+{
+    struct Opened
+    {
+        std::shared_ptr<Engine> engine;
+        QList<QSizeF> pointSizes;
+        QPdfDocument::Error error = QPdfDocument::Error::None;
+    };
+    // A named future: g++ 12 destroys the temporaries of a co_await expression twice.
+    QFuture<Opened> opening = QtConcurrent::run(&worker(), [bytes = std::move(bytes)]() mutable {
+        // The engine is closed on the worker too, whichever thread lets go of it last.
+        std::shared_ptr<Engine> engine(
+            new Engine(std::move(bytes)), [](Engine *e) { worker().start([e] { delete e; }); });
+        Opened result;
+        // The engine reports a document whose page tree holds no page as an error without a cause;
+        // it is a document like any other, with nothing to show.
+        const bool noPages = engine->document.status() == QPdfDocument::Status::Error
+            && engine->document.error() == QPdfDocument::Error::None && engine->document.pageCount() == 0;
+        if (engine->document.status() != QPdfDocument::Status::Ready && !noPages) {
+            result.error = engine->document.error();
+            if (result.error == QPdfDocument::Error::None)
+                result.error = QPdfDocument::Error::Unknown;
+            return result;
+        }
+        const int count = engine->document.pageCount();
+        result.pointSizes.reserve(count);
+        for (int page = 0; page < count; ++page)
+            result.pointSizes.append(engine->document.pagePointSize(page));
+        result.engine = std::move(engine);
+        return result;
+    });
+    Opened opened = co_await opening;
+    if (!opened.engine)
+        throw Platform::FormatException(pdfLoadErrorText(opened.error));
+    co_return std::unique_ptr<PdfRenderDocument>(
+        new PdfRenderDocument(std::move(opened.engine), std::move(opened.pointSizes)));
+}
+
+QSize PdfRenderDocument::pageDefaultPixelSize(int page) const
+{
+    return (pagePointSize(page) * 96.0 / 72.0).toSize();
+}
+
+QByteArray PdfRenderDocument::bytes() const
+{
+    return m_engine->bytes;
+}
+
+QFuture<QImage> PdfRenderDocument::render(int page, QSize pixels) const
+{
+    return QtConcurrent::run(&worker(), [engine = m_engine, page, pixels] {
+        if (page < 0 || page >= engine->document.pageCount() || pixels.isEmpty()
+            || qint64(pixels.width()) * pixels.height() > MaximumPixels)
+            return QImage();
+        const QImage rendered = engine->document.render(page, pixels);
+        if (rendered.isNull())
+            return QImage();
+        // The engine leaves the paper transparent; a page is shown on white, and an opaque bitmap
+        // needs no blending when it is drawn.
+        QImage paper(rendered.size(), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, rendered);
+        painter.end();
+        return paper;
+    });
+}
+
+} // namespace PdfViewer

@@ -1,3 +1,0 @@
-#pragma once
-
-// The PDF viewer control's module; its types are added with the control.
