@@ -108,6 +108,8 @@ void tst_SiteViewPage::cleanup()
     closeOpenDialogs();
     delete m_frame.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The keyboard loops of the pages just gone end at their next poll; the next test counts its own.
+    waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; });
     m_data.reset();
 }
 
