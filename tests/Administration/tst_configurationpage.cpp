@@ -207,7 +207,7 @@ private slots:
     {
         QVERIFY(Samples::writePicture(localPath(QStringLiteral("logo.png")), QSize(64, 32)));
         store(data->settings(),
-            { { "timeout", "45" }, { "barSize", 150.0 }, { "tileFontFamily", "Verdana" },
+            { { "timeout", "45" }, { "barSize", 150.0 }, { "tileFontFamily", "Lato" },
                 { "tileBackground", ContentJson::writeColor(Color::fromArgb(200, 10, 20, 30)) },
                 { "tileForeground", ContentJson::writeColor(Color::fromArgb(255, 1, 2, 3)) },
                 { "tileRadius", "12" }, { "columnMax", "4" }, { "siteList", sites(2) },
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(named(page, "inactivity")->property("text").toString(), QStringLiteral("45"));
         QCOMPARE(named(page, "slider1")->property("value").toDouble(), 150.0);
-        QCOMPARE(named(page, "fontList")->property("currentText").toString(), QStringLiteral("Verdana"));
+        QCOMPARE(named(page, "fontList")->property("currentText").toString(), QStringLiteral("Lato"));
         QCOMPARE(
             named(page, "buttonColorPicker")->property("color").value<QColor>(), QColor(10, 20, 30, 200));
         QCOMPARE(named(page, "textColorPicker")->property("color").value<QColor>(), QColor(1, 2, 3));
@@ -892,11 +892,11 @@ private slots:
         QTRY_VERIFY(!named(page, "kbPanel")->isVisible());
         named(page, "mainPivot")->setProperty("currentIndex", 2);
         QQuickItem *fonts = named(page, "fontList");
-        const int georgia = page->fontNames().indexOf(QStringLiteral("Georgia"));
-        QVERIFY(georgia >= 0);
-        QMetaObject::invokeMethod(fonts, "activated", Q_ARG(int, georgia));
-        fonts->setProperty("currentIndex", georgia);
-        QCOMPARE(page->selectedFontName(), QStringLiteral("Georgia"));
+        const int dejaVu = page->fontNames().indexOf(QStringLiteral("DejaVu Sans"));
+        QVERIFY(dejaVu >= 0);
+        QMetaObject::invokeMethod(fonts, "activated", Q_ARG(int, dejaVu));
+        fonts->setProperty("currentIndex", dejaVu);
+        QCOMPARE(page->selectedFontName(), QStringLiteral("DejaVu Sans"));
 
         tap(harness->window(), named(page, "validerBtn"));
         QTRY_VERIFY(Platform::ContentDialog::openDialog());
@@ -907,7 +907,7 @@ private slots:
 
         Platform::ApplicationDataContainer reopened(data->settings().filePath());
         QCOMPARE(reopened.value(SettingsKeys::Timeout), QVariant(QStringLiteral("90")));
-        QCOMPARE(reopened.value(SettingsKeys::TileFontFamily), QVariant(QStringLiteral("Georgia")));
+        QCOMPARE(reopened.value(SettingsKeys::TileFontFamily), QVariant(QStringLiteral("DejaVu Sans")));
     }
 };
 

@@ -421,7 +421,7 @@ private Q_SLOTS:
         LibraryPage *library = openLibrary();
         auto first = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
         QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
-        QPointer<Platform::ContentDialog> firstDialog = library->passDialog;
+        QPointer<Platform::ContentDialog> firstDialog = Platform::ContentDialog::openDialog();
         QVERIFY(qobject_cast<PasswordDialog *>(firstDialog));
         QCOMPARE(Platform::ContentDialog::openDialog(), firstDialog.data());
         firstDialog->clickSecondaryButton();
@@ -429,10 +429,13 @@ private Q_SLOTS:
 
         auto second = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
         QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
-        QVERIFY(library->passDialog != firstDialog);
-        QCOMPARE(Platform::ContentDialog::openDialog(), library->passDialog.data());
-        library->passDialog->hide();
+        QPointer<Platform::ContentDialog> secondDialog = Platform::ContentDialog::openDialog();
+        QVERIFY(qobject_cast<PasswordDialog *>(secondDialog));
+        QVERIFY(secondDialog != firstDialog);
+        secondDialog->hide();
         QVERIFY(KioskTest::waitFor(second));
+        // Each closed dialog is released.
+        QTRY_VERIFY(!firstDialog && !secondDialog);
     }
 
     // Confirming the password leaves the library for the administration page in the shell's frame.
@@ -446,7 +449,8 @@ private Q_SLOTS:
         auto task = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
         QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
         Platform::ContentDialogButtonClickEventArgs args;
-        Q_EMIT library->passDialog->primaryButtonClick(library->passDialog, &args);
+        Platform::ContentDialog *dialog = Platform::ContentDialog::openDialog();
+        Q_EMIT dialog->primaryButtonClick(dialog, &args);
         QCOMPARE(shellFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
         QVERIFY(KioskTest::waitFor(task));
         QVERIFY(!Platform::ContentDialog::openDialog());

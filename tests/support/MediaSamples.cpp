@@ -11,7 +11,7 @@
 
 namespace KioskTest::MediaSamples {
 
-bool writePicture(const QString &path, QSize size, int quality)
+bool writePicture(const QString &path, QSize size, int quality, bool textured)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -22,6 +22,19 @@ bool writePicture(const QString &path, QSize size, int quality)
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(QRect(size.width() / 4, size.height() / 4, size.width() / 3, size.height() / 3));
     p.end();
+    if (textured) {
+        quint32 seed = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int grain = int(seed >> 27) - 16;
+                const QRgb c = line[x];
+                line[x] = qRgb(qBound(0, qRed(c) + grain, 255), qBound(0, qGreen(c) + grain, 255),
+                    qBound(0, qBlue(c) + grain, 255));
+            }
+        }
+    }
     return image.save(path, nullptr, quality);
 }
 

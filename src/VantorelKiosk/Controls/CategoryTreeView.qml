@@ -21,6 +21,8 @@ ListView {
     property int dropRow: -1
     property int dropPosition: ContentTreeModel.Before
     readonly property bool reordering: dragFrom >= 0
+    // A record dragged in from outside is over the tree.
+    readonly property bool containsDrag: externalDrops.containsDrag
     property real dragY: 0
 
     // Records dragged in from outside the tree.

@@ -14,8 +14,13 @@ ContentCardBase {
         source: "qrc:/fonts/MaterialIcons-Regular.ttf"
     }
 
+    // The tap area, for hosts that start a drag on press and hold.
+    property alias tapArea: tapArea
+
     // Beneath everything: a tap anywhere but on a button toggles the selection.
     MouseArea {
+        id: tapArea
+        objectName: "tapArea"
         anchors.fill: parent
         onClicked: contentCard.UserControl_Tapped()
     }

@@ -36,6 +36,13 @@ bool isUnsetValue(const QVariant &value);
 // Corner radii, clockwise from the top left.
 struct CornerRadius
 {
+    Q_GADGET
+    // Readable by the markup.
+    Q_PROPERTY(double topLeft MEMBER topLeft)
+    Q_PROPERTY(double topRight MEMBER topRight)
+    Q_PROPERTY(double bottomRight MEMBER bottomRight)
+    Q_PROPERTY(double bottomLeft MEMBER bottomLeft)
+public:
     double topLeft = 0;
     double topRight = 0;
     double bottomRight = 0;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 
 namespace OrvoKeyboard {
 class InternalInputService;
@@ -78,6 +79,10 @@ class ConfigurationPage : public Platform::Page
     Q_PROPERTY(QString treeWarning READ treeWarning NOTIFY treeWarningChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // Imports under way.
+    Q_PROPERTY(int importsRunning READ importsRunning NOTIFY importsRunningChanged)
+    Q_PROPERTY(bool addressErrorVisible READ addressErrorVisible NOTIFY addressErrorChanged)
+    Q_PROPERTY(bool waddressErrorVisible READ waddressErrorVisible NOTIFY waddressErrorChanged)
 
 public:
     explicit ConfigurationPage(QQuickItem *parent = nullptr);
@@ -161,6 +166,59 @@ public:
 
     // --- Handlers of the tabs (their own files) ------------------------------------------------
 
+    // Media import (ConfigurationPage_Media.cpp). Each add handler starts an import that nobody
+    // awaits; several may run at once, and each appends its record when its thumbnail is done.
+    Q_INVOKABLE void addImageButton_Click();
+    Q_INVOKABLE void addVideoButton_Click();
+    Q_INVOKABLE void addPdfButton_Click();
+    QCoro::Task<> importMedia(DataModel::ContentKind kind);
+    // Makes the thumbnail file of a file of the app's folders in thumbFolder; its full path.
+    QCoro::Task<QString> GenerateThumbnail(Platform::StorageFile file);
+    // Wired to nothing; each takes the record from the sender's data context.
+    Q_INVOKABLE void imagesGridViewDelete_Click(QObject *sender);
+    Q_INVOKABLE void videosGridViewDelete_Click(QObject *sender);
+    Q_INVOKABLE void pdfGridViewDelete_Click(QObject *sender);
+    Q_INVOKABLE void imageListViewDelete_Click(QObject *sender);
+    Q_INVOKABLE void videoListViewDelete_Click(QObject *sender);
+    Q_INVOKABLE void pdfListViewDelete_Click(QObject *sender);
+    [[nodiscard]] int importsRunning() const { return m_importsRunning; }
+
+    // Category tree editor (ConfigurationPage_Tree.cpp).
+    // The text a drag of `items` carries: a record's JSON text for exactly one item, else none.
+    Q_INVOKABLE QString ListView_DragItemsStarting(QObject *sender, const QVariantList &items);
+    Q_INVOKABLE void GridView_PointerPressed(QObject *sender);
+    // Whether the tree accepts a drag (as a copy).
+    Q_INVOKABLE bool categoryTree_DragOver(bool hasText);
+    Q_INVOKABLE void categoryTree_Drop(const QString &text, bool hasText);
+    Q_INVOKABLE void addcategoryButton_Click();
+    Q_INVOKABLE void deleteSelectedTreeviewItem_Click();
+    Q_INVOKABLE void GridView_SelectionChanged(QObject *sender);
+    Q_INVOKABLE void ContentCard_DeleteClick(QObject *sender);
+    Q_INVOKABLE void ContentCard_EditClick(QObject *sender);
+    // Wired to nothing.
+    Q_INVOKABLE void ToggleSwitch_Toggled(QObject *sender);
+    bool RemoveContent(DataModel::ContentList *collection, const DataModel::KioskContent *record);
+    bool UpdateText(DataModel::ContentList *collection, const DataModel::KioskContent &record);
+    bool TogglePdfContent(DataModel::ContentList *collection, const DataModel::PdfContent &record);
+
+    // Sites, whitelist and tile style (ConfigurationPage_Sites.cpp).
+    Q_INVOKABLE void addSiteBtn_Click();
+    Q_INVOKABLE void WaddSiteBtn_Click();
+    Q_INVOKABLE void deleteButton_Click(QObject *sender);
+    Q_INVOKABLE void WdeleteButton_Click(QObject *sender);
+    Q_INVOKABLE void clearSite_Click();
+    Q_INVOKABLE void WclearSite_Click();
+    Q_INVOKABLE void sitesView_ItemClick(QObject *clickedItem);
+    Q_INVOKABLE void whiteListView_ItemClick(QObject *clickedItem);
+    // Wired to nothing.
+    Q_INVOKABLE void fontList_SelectionChanged();
+    // The text beside slider1: the value in the current locale's shortest general form.
+    Q_INVOKABLE QString sliderValueText(double value) const;
+    // "Arial", the faces the kiosk ships, then the system's.
+    Q_INVOKABLE static QStringList availableFontNames();
+    [[nodiscard]] bool addressErrorVisible() const { return m_addressErrorVisible; }
+    [[nodiscard]] bool waddressErrorVisible() const { return m_waddressErrorVisible; }
+
     // --- Properties ----------------------------------------------------------------------------
     [[nodiscard]] DataModel::ContentList *siteListModel() const { return siteList.get(); }
     [[nodiscard]] DataModel::ContentList *whiteListModel() const { return whiteList.get(); }
@@ -233,6 +291,9 @@ Q_SIGNALS:
     void treeWarningChanged();
     void errorTextChanged();
     void savingChanged();
+    void importsRunningChanged();
+    void addressErrorChanged();
+    void waddressErrorChanged();
 
 protected:
     void componentComplete() override;
@@ -349,6 +410,15 @@ private:
     QCoro::Task<> m_loadImages;
     QCoro::Task<> m_save;
     QCoro::Task<> m_pendingHandler;
+
+    // The tabs' state (their own files).
+    QCoro::Task<> deleteImageWithFile(QObject *sender);
+    void setAddressErrorVisible(bool visible);
+    void setWaddressErrorVisible(bool visible);
+    int m_importsRunning = 0;
+    QCoro::Task<> m_pendingDelete;
+    bool m_addressErrorVisible = false;
+    bool m_waddressErrorVisible = false;
 };
 
 } // namespace VantorelKiosk

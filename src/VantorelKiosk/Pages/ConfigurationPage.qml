@@ -11,7 +11,7 @@ ConfigurationPageBase {
     objectName: "ConfigPage"
 
     // The values the controls start with when the store holds none.
-    fontNames: ["Arial", "Calibri", "Courier New", "Georgia", "Lato", "Segoe UI", "Tahoma", "Times New Roman", "Verdana"]
+    fontNames: availableFontNames()
     tileBackground: "#ff1565c0"
     tileForeground: "#ffffffff"
     tileRadius: 8

@@ -1,7 +1,7 @@
 #include "LibraryPage.h"
 
 #include "ConfigurationPage.h"
-#include "Dialogs/PasswordDialog.h"
+#include "Dialogs/AdministrationOpener.h"
 #include "FullScreenImage.h"
 #include "FullScreenPdf.h"
 #include "FullScreenVideo.h"
@@ -182,17 +182,7 @@ KioskContentPtr LibraryPage::recordFor(const QObject *object) const
 QCoro::Task<> LibraryPage::mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs args)
 {
     if (args.IsSettingsInvoked) {
-        QPointer<LibraryPage> self = this;
-        if (passDialog)
-            passDialog->deleteLater();
-        auto *dialog = Platform::ContentDialog::create<PasswordDialog>(this);
-        passDialog = dialog;
-        if (!dialog)
-            co_return;
-        connect(dialog, &Platform::ContentDialog::primaryButtonClick, this,
-            &LibraryPage::PassDialog_PrimaryButtonClick);
-        co_await dialog->showAsync();
-        Q_UNUSED(self);
+        co_await AdministrationOpener::open(this);
         co_return;
     }
     if (args.InvokedItem.metaType() == QMetaType::fromType<QString>()
@@ -233,15 +223,6 @@ void LibraryPage::GetCategoryContent(const KioskContentPtr &record)
 {
     if (record && record->isCategory() && contentFrame)
         contentFrame->navigate<LibraryContentPage>(QVariant::fromValue(record));
-}
-
-void LibraryPage::PassDialog_PrimaryButtonClick(
-    Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
-{
-    if (passDialog)
-        passDialog->hide();
-    if (Platform::Frame *frame = MainPage::MainPageFrame())
-        frame->navigate<ConfigurationPage>();
 }
 
 } // namespace VantorelKiosk

@@ -51,8 +51,6 @@ public:
         QObject *sender, bool isSettingsInvoked, const QVariant &invokedItem);
     QCoro::Task<> mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs args);
     void GetCategoryContent(const DataModel::KioskContentPtr &record);
-    void PassDialog_PrimaryButtonClick(
-        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
     Q_INVOKABLE void nextButton_Click() { }
     Q_INVOKABLE void previousButton_Click() { }
     // The header's image could not decode the logo file.
@@ -69,7 +67,6 @@ public:
     [[nodiscard]] QCoro::Task<> &initLogoTask() { return m_initLogo; }
 
     Platform::ApplicationDataContainer &localSettings;
-    QPointer<Platform::ContentDialog> passDialog;
     Platform::StorageFolder localFolder;
     // The tree's root list; none when the tree file could not be read.
     DataModel::ContentListPtr kioskContent;

@@ -1,7 +1,7 @@
 #include "MainPage.h"
 
 #include "ConfigurationPage.h"
-#include "Dialogs/PasswordDialog.h"
+#include "Dialogs/AdministrationOpener.h"
 #include "LibraryPage.h"
 #include "Settings.h"
 #include "SiteViewPage.h"
@@ -129,36 +129,12 @@ void MainPage::applyFirstPageRule()
 
 void MainPage::configButton_Click()
 {
-    openPasswordDialog();
-}
-
-QCoro::Task<> MainPage::openPasswordDialog()
-{
-    if (passDialog)
-        passDialog->deleteLater();
-    QPointer<Platform::ContentDialog> dialog = Platform::ContentDialog::create<PasswordDialog>(this);
-    passDialog = dialog;
-    if (!dialog)
-        co_return;
-    connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &MainPage::PassDialog_PrimaryButtonClick);
-    auto shown = dialog->showAsync();
-    co_await std::move(shown);
-    // The shell lives as long as the app: a closed dialog goes at once, with its keyboard's input loop.
-    if (dialog)
-        dialog->deleteLater();
-}
-
-void MainPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
-{
-    if (passDialog)
-        passDialog->hide();
-    if (mainFrame)
-        mainFrame->navigate<ConfigurationPage>();
+    AdministrationOpener::open(this);
 }
 
 QCoro::Task<> MainPage::ShowSettings()
 {
-    co_await openPasswordDialog();
+    co_await AdministrationOpener::open(this);
 }
 
 QCoro::Task<> MainPage::ClearData()

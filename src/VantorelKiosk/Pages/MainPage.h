@@ -33,7 +33,6 @@ public:
     void setConfigButtonVisible(bool visible);
 
     Q_INVOKABLE void configButton_Click();
-    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
 
     // Reached by nothing in the kiosk.
     QCoro::Task<> ShowSettings();
@@ -55,9 +54,7 @@ protected:
 private:
     void InitList();
     void applyFirstPageRule();
-    QCoro::Task<> openPasswordDialog();
 
-    QPointer<Platform::ContentDialog> passDialog;
     QPointer<Platform::Frame> mainFrame;
     bool m_configButtonVisible = true;
 };

@@ -6,6 +6,7 @@
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
+#include "Dialogs/AdministrationOpener.h"
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
 
@@ -265,8 +266,10 @@ void SiteViewPage::closeDialogs()
         m_mainWebView->dismissDialogs();
     if (m_alert)
         m_alert->hide();
-    if (passDialog)
-        passDialog->hide();
+    // The administration opener's password dialog is the page's child.
+    const auto passwordDialogs = findChildren<PasswordDialog *>(Qt::FindDirectChildrenOnly);
+    for (PasswordDialog *dialog : passwordDialogs)
+        dialog->hide();
 }
 
 void SiteViewPage::rendererTerminated()
@@ -356,29 +359,7 @@ void SiteViewPage::mainWebView_NewWindowRequested(Platform::WebView *, Platform:
 
 void SiteViewPage::configButton_Click()
 {
-    showPasswordDialog();
-}
-
-QCoro::Task<> SiteViewPage::showPasswordDialog()
-{
-    QPointer<SiteViewPage> self = this;
-    QPointer<PasswordDialog> dialog = Platform::ContentDialog::create<PasswordDialog>(this);
-    if (!dialog)
-        co_return;
-    if (passDialog)
-        passDialog->deleteLater();
-    passDialog = dialog;
-    connect(dialog, &Platform::ContentDialog::primaryButtonClick, this, &SiteViewPage::PassDialog_PrimaryButtonClick);
-    co_await dialog->showAsync();
-    Q_UNUSED(self);
-}
-
-void SiteViewPage::PassDialog_PrimaryButtonClick(Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *)
-{
-    if (passDialog)
-        passDialog->hide();
-    if (Platform::Frame *frame = MainPage::MainPageFrame())
-        frame->navigate<ConfigurationPage>();
+    AdministrationOpener::open(this);
 }
 
 void SiteViewPage::closeBtn_Click()

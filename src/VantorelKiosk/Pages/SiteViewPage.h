@@ -19,7 +19,6 @@ class OnScreenKeyboard;
 
 namespace VantorelKiosk {
 
-class PasswordDialog;
 class SiteViewAlert;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
@@ -70,7 +69,6 @@ public:
     Q_INVOKABLE void closeBtn_Click();
     Q_INVOKABLE void homeBtn_Click();
     Q_INVOKABLE void backBtn_Click();
-    void PassDialog_PrimaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
 
     [[nodiscard]] bool keyboardCollapsed() const { return m_keyboardCollapsed; }
     void setKeyboardCollapsed(bool collapsed);
@@ -85,7 +83,6 @@ public:
     // Milliseconds.
     qint64 idleTimeSpan = 0;
     qint64 idleLimit = 0;
-    QPointer<PasswordDialog> passDialog;
 
     [[nodiscard]] Platform::WebView *mainWebView() const { return m_mainWebView; }
 
@@ -96,7 +93,6 @@ protected:
     void componentComplete() override;
 
 private:
-    QCoro::Task<> showPasswordDialog();
     void closeDialogs();
     // Stops what a page that is left must not keep running: the idle timer, the web view, the
     // keyboard's input service.

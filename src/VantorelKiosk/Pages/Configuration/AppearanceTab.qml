@@ -9,6 +9,11 @@ Item {
     property string header: "Apparence"
     property ConfigurationPageBase page
 
+    // The font of a preview element: the selected item through the "stringToFont" converter.
+    function fontOf(target, item) {
+        return item.content.length > 0 ? ConverterResources.convert(target, "stringToFont", item, "FontFamily") : ""
+    }
+
     Flickable {
         id: flick
         anchors.fill: parent
@@ -85,33 +90,58 @@ Item {
             }
 
             Caption { text: "Aperçu" }
+            // The preview follows the controls; each conversion looks its converter up by key.
             RowLayout {
                 spacing: 24
+                // fontList has no value path: its selected value is the selected item, whose content
+                // is the font's name.
+                ComboBoxItem {
+                    id: selectedFontItem
+                    content: fontList.currentText
+                }
                 Button {
                     id: exampleButton
                     objectName: "exampleButton"
                     implicitWidth: 240
                     implicitHeight: 120
+                    readonly property var cornerRadius: ConverterResources.convert(exampleButton, "doubleToRadius", radiusSlider.value)
+                    font.family: tab.fontOf(exampleButton, selectedFontItem)
                     contentItem: Text {
                         text: "Site"
-                        font.family: fontList.currentText
+                        font.family: exampleButton.font.family
                         font.pixelSize: 24
-                        color: tab.page ? tab.page.tileForeground : "white"
+                        color: exampleForeground.color
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
+                    // The two brushes of the tile: a frosted background tinted by the tile colour,
+                    // and the text's solid colour.
+                    QtObject {
+                        id: exampleForeground
+                        objectName: "exampleButtonForeground"
+                        property color color: textColorPicker.Color
+                    }
                     background: Rectangle {
-                        radius: radiusSlider.value
-                        color: tab.page ? tab.page.tileBackground : "black"
+                        objectName: "exampleButtonBackground"
+                        property color tintColor: buttonColorPicker.Color
+                        radius: exampleButton.cornerRadius.topLeft
+                        color: "#e8ecf0"
+                        clip: true
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: parent.tintColor
+                            opacity: 0.85
+                        }
                     }
                 }
                 Text {
                     id: exampleText
                     objectName: "exampleText"
                     text: "Exemple de texte"
-                    font.family: fontList.currentText
+                    font.family: tab.fontOf(exampleText, selectedFontItem)
                     font.pixelSize: 24
-                    color: tab.page ? tab.page.tileForeground : "black"
+                    color: textColorPicker.Color
                 }
             }
 

@@ -52,7 +52,8 @@ Item {
                     onMoved: tab.page.barSize = value
                 }
                 Label {
-                    text: Math.round(slider1.value) + " px"
+                    objectName: "slider1Text"
+                    text: tab.page ? tab.page.sliderValueText(slider1.value) : ""
                     font.pixelSize: KioskStyle.bodySize
                 }
             }

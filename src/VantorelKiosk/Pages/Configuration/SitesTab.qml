@@ -36,6 +36,8 @@ Item {
             ErrorText {
                 id: addressError
                 objectName: "addressError"
+                text: "Adresse invalide : saisissez une adresse complète, par exemple https://exemple.fr"
+                visible: tab.page ? tab.page.addressErrorVisible : false
             }
             RowLayout {
                 spacing: 8
@@ -43,17 +45,21 @@ Item {
                     id: addSiteBtn
                     objectName: "addSiteBtn"
                     text: "Ajouter le site"
+                    onClicked: tab.page.addSiteBtn_Click()
                 }
                 ActionButton {
                     id: clearSite
                     objectName: "clearSite"
                     text: "Effacer"
+                    onClicked: tab.page.clearSite_Click()
                 }
             }
             EntryList {
                 id: sitesView
                 objectName: "sitesView"
                 model: tab.page ? tab.page.siteList : null
+                onItemClick: record => tab.page.sitesView_ItemClick(record)
+                onDeleteClick: button => tab.page.deleteButton_Click(button)
             }
         }
 
@@ -72,6 +78,8 @@ Item {
             ErrorText {
                 id: waddressError
                 objectName: "WaddressError"
+                text: "Adresse invalide : saisissez une adresse complète, par exemple https://exemple.fr"
+                visible: tab.page ? tab.page.waddressErrorVisible : false
             }
             RowLayout {
                 spacing: 8
@@ -79,17 +87,21 @@ Item {
                     id: waddSiteBtn
                     objectName: "WaddSiteBtn"
                     text: "Ajouter l'adresse"
+                    onClicked: tab.page.WaddSiteBtn_Click()
                 }
                 ActionButton {
                     id: wclearSite
                     objectName: "WclearSite"
                     text: "Effacer"
+                    onClicked: tab.page.WclearSite_Click()
                 }
             }
             EntryList {
                 id: whiteListView
                 objectName: "whiteListView"
                 model: tab.page ? tab.page.whiteList : null
+                onItemClick: record => tab.page.whiteListView_ItemClick(record)
+                onDeleteClick: button => tab.page.WdeleteButton_Click(button)
             }
         }
     }
@@ -110,7 +122,6 @@ Item {
 
     component ErrorText: Label {
         Layout.fillWidth: true
-        visible: text.length > 0
         wrapMode: Text.Wrap
         font.pixelSize: KioskStyle.captionSize
         color: "#c62828"
@@ -122,16 +133,37 @@ Item {
         font.pixelSize: 18
     }
 
+    // A list of sites: a tap on a row is the list's item click; each row has a delete button whose
+    // data context is the row's site.
     component EntryList: ListView {
+        id: entryList
+        signal itemClick(var record)
+        signal deleteClick(var button)
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
         delegate: ItemDelegate {
+            id: row
             required property var record
             width: ListView.view.width
             height: 56
             font.pixelSize: 18
+            rightPadding: rowDelete.width + 16
             text: record ? ((record.Title ? record.Title + " — " : "") + record.addressText) : ""
+            onClicked: entryList.itemClick(row.record)
+            Button {
+                id: rowDelete
+                objectName: "rowDeleteButton"
+                property var dataContext: row.record
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                text: "\u2715"
+                font.pixelSize: 20
+                onClicked: entryList.deleteClick(rowDelete)
+            }
         }
     }
 }
