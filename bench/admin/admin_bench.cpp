@@ -7,6 +7,8 @@
 #include "MediaSamples.h"
 #include "TestSupport.h"
 
+#include "../support/BenchSupport.h"
+
 #include "Controls/ContentCard.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/LibraryPage.h"
@@ -28,27 +30,6 @@ using namespace VantorelKiosk;
 using namespace VantorelKiosk::DataModel;
 
 namespace {
-
-long statusField(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-bool spin(const std::function<bool()> &done, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    return done();
-}
 
 int countItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
@@ -73,16 +54,19 @@ void fill(const QString &folder)
     }
     ContentList images, videos, pdfs, siteList;
     for (int i = 0; i < 1000; ++i) {
-        images.append(std::make_shared<ImageContent>(local + QStringLiteral("/imageFolder/photo-%1.jpg").arg(i),
-                                                     QStringLiteral("photo-%1.jpg").arg(i), thumbs.at(i % 10)));
-        videos.append(std::make_shared<VideoContent>(local + QStringLiteral("/videoFolder/film-%1.mp4").arg(i),
-                                                     QStringLiteral("film-%1.mp4").arg(i), thumbs.at(i % 10)));
+        images.append(
+            std::make_shared<ImageContent>(local + QStringLiteral("/imageFolder/photo-%1.jpg").arg(i),
+                QStringLiteral("photo-%1.jpg").arg(i), thumbs.at(i % 10)));
+        videos.append(
+            std::make_shared<VideoContent>(local + QStringLiteral("/videoFolder/film-%1.mp4").arg(i),
+                QStringLiteral("film-%1.mp4").arg(i), thumbs.at(i % 10)));
         pdfs.append(std::make_shared<PdfContent>(local + QStringLiteral("/pdfFolder/guide-%1.pdf").arg(i),
-                                                 QStringLiteral("guide-%1.pdf").arg(i), thumbs.at(i % 10), i % 2 == 0));
+            QStringLiteral("guide-%1.pdf").arg(i), thumbs.at(i % 10), i % 2 == 0));
     }
     for (int i = 0; i < 200; ++i)
-        siteList.append(std::make_shared<Site>(Platform::Uri(QStringLiteral("https://site%1.example/").arg(i)),
-                                               QStringLiteral("Site %1").arg(i)));
+        siteList.append(
+            std::make_shared<Site>(Platform::Uri(QStringLiteral("https://site%1.example/").arg(i)),
+                QStringLiteral("Site %1").arg(i)));
     // 100 categories of 99 entries: 10,000 entries in all.
     ContentList tree;
     for (int c = 0; c < 100; ++c) {
@@ -100,9 +84,9 @@ void fill(const QString &folder)
         tree.append(category);
     }
     settings.insertAll({ { SettingsKeys::ImageList, ContentJson::writeList(&images) },
-                         { SettingsKeys::VideoList, ContentJson::writeList(&videos) },
-                         { SettingsKeys::PdfList, ContentJson::writeList(&pdfs) },
-                         { SettingsKeys::SiteList, ContentJson::writeTaggedList(&siteList) } });
+        { SettingsKeys::VideoList, ContentJson::writeList(&videos) },
+        { SettingsKeys::PdfList, ContentJson::writeList(&pdfs) },
+        { SettingsKeys::SiteList, ContentJson::writeTaggedList(&siteList) } });
     QSaveFile file(local + QStringLiteral("/treeData.xml"));
     file.open(QIODevice::WriteOnly);
     WriteTreeFile(&tree, file);
@@ -125,11 +109,11 @@ int main(int argc, char **argv)
     KioskTest::QuickHarness harness;
     harness.window()->resize(1920, 1080);
     // Each page is the first the process shows, in a frame of its own, as the shell's inner frame would.
-    auto *frame = qobject_cast<Platform::Frame *>(
-        harness.create("import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
-    spin([&] { return harness.window()->isExposed(); });
+    auto *frame = qobject_cast<Platform::Frame *>(harness.create(
+        "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
+    Bench::waitUntil([&] { return harness.window()->isExposed(); });
     QTest::qWait(200);
-    const long before = statusField("VmRSS:");
+    const qint64 before = Bench::processUsage().rssKiB;
 
     bool swapped = false;
     QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
@@ -141,32 +125,35 @@ int main(int argc, char **argv)
         frame->navigate<LibraryPage>();
     Platform::Page *page = frame->content();
     swapped = false;
-    if (!spin([&] { return swapped; })) {
+    if (!Bench::waitUntil([&] { return swapped; })) {
         std::fprintf(stderr, "no frame\n");
         return 1;
     }
     const double firstFrameMs = clock.nsecsElapsed() / 1e6;
     bool loaded = false;
     if (auto *configuration = qobject_cast<ConfigurationPage *>(page))
-        loaded = spin([&] {
+        loaded = Bench::waitUntil([&] {
             return configuration->initFilesTask().isReady() && configuration->initTreeTask().isReady()
                 && configuration->loadImagesTask().isReady();
         });
     else if (auto *library = qobject_cast<LibraryPage *>(page))
-        loaded = spin([&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
+        loaded = Bench::waitUntil(
+            [&] { return library->initFilesTask().isReady() && library->initLogoTask().isReady(); });
     const double loadedMs = clock.nsecsElapsed() / 1e6;
     swapped = false;
-    spin([&] { return swapped; }, 2000);
+    Bench::waitUntil([&] { return swapped; }, 2000);
     QTest::qWait(500);
-    const long after = statusField("VmRSS:");
+    const qint64 after = Bench::processUsage().rssKiB;
 
-    std::printf("%s page: first frame %.0f ms, loaders done %.0f ms%s\n", admin ? "administration" : "library", firstFrameMs,
-                loadedMs, loaded ? "" : " (NOT DONE)");
+    std::printf("%s page: first frame %.0f ms, loaders done %.0f ms%s\n",
+        admin ? "administration" : "library", firstFrameMs, loadedMs, loaded ? "" : " (NOT DONE)");
     if (admin) {
-        const int cards = countItems(page, [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; });
+        const int cards = countItems(
+            page, [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; });
         std::printf("content cards made for 3,000 records: %d\n", cards);
     }
-    std::printf("resident memory: %ld MiB before, %ld MiB with the page (+%ld MiB), peak %ld MiB\n", before / 1024,
-                after / 1024, (after - before) / 1024, statusField("VmHWM:") / 1024);
+    std::printf("resident memory: %lld MiB before, %lld MiB with the page (+%lld MiB), peak %lld MiB\n",
+        before / 1024, after / 1024, (after - before) / 1024,
+        Bench::statusField(QStringLiteral("/proc/self/status"), "VmHWM") / 1024);
     return 0;
 }

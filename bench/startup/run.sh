@@ -8,6 +8,8 @@ runs=${RUNS:-15}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIOSK_BUILD_BENCH=ON -DKIOSK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target vantorel-kiosk bench-bare-window >/dev/null
 export QT_QPA_PLATFORM=offscreen
+# The kiosk writes its start-up line only when asked.
+export QT_LOGGING_RULES="kiosk.startup.info=true"
 
 measure() { # command... -> milliseconds of one run
     local log pid ms=""

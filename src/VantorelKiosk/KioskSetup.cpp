@@ -5,8 +5,10 @@
 #include "platform/PackageVersion.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -16,6 +18,22 @@
 
 namespace VantorelKiosk {
 
+namespace {
+QtMessageHandler g_nextHandler = nullptr;
+
+// The browser engine's QML module registers three of its value types in a way the QML engine warns
+// about each time the module loads; the types are never used from QML, so the lines say nothing.
+void dropEngineRegistrationWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QWebEngine"))
+        && message.endsWith(QLatin1String("is neither a QObject, nor default- and copy-constructible. You "
+                                          "should not use it as a QML type.")))
+        return;
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+}
+} // namespace
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -24,6 +42,13 @@ bool hasDisplay()
 
 void prepareProcess()
 {
+    // The kiosk's own lines are written when asked for (QT_LOGGING_RULES="kiosk.*=true"); its warnings
+    // always. The browser engine's start-up dump of its settings is asked for the same way.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("kiosk.*.debug=false\nkiosk.*.info=false\nqt.webenginecontext.info=false"));
+    if (!g_nextHandler)
+        g_nextHandler = qInstallMessageHandler(dropEngineRegistrationWarnings);
+
     // Decoded pictures are megabytes each and come and go as visitors swipe. glibc raises its mmap
     // threshold after the first such block is freed and then keeps later ones in its heaps, which
     // only ever grow; a fixed threshold hands every large block back to the system when it is freed.
@@ -38,9 +63,13 @@ void prepareProcess()
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // A kiosk talks to the sites it shows and to nothing else in the background.
     for (const char *flag : { "--disable-background-networking", "--disable-component-update",
+<<<<<<< HEAD
              "--disable-sync", "--no-first-run", "--disable-quic",
              // The engine's own pages (errors) speak the kiosk's language.
              "--lang=fr" }) {
+=======
+             "--disable-sync", "--no-first-run", "--disable-quic" }) {
+>>>>>>> main
         if (!flags.contains(flag))
             flags += QByteArray(" ") + flag;
     }
@@ -61,11 +90,21 @@ void prepareApplication(QGuiApplication &application)
     // real faces rather than synthesised ones.
     for (const char *face : { "Regular", "Bold", "Black" })
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
+    useKioskFace();
+}
+
+void useKioskFace()
+{
+    // Dialogs and controls that name no face use the application's font.
+    QFont font = QGuiApplication::font();
+    font.setFamilies({ QStringLiteral("Lato") });
+    QGuiApplication::setFont(font);
 }
 
 void registerRemainingFonts()
 {
-    for (const char *face : { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
+    for (const char *face :
+        { "Italic", "Light", "LightItalic", "BoldItalic", "BlackItalic", "Hairline", "HairlineItalic" })
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-%1.ttf").arg(QLatin1String(face)));
 }
 

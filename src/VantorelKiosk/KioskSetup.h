@@ -10,6 +10,8 @@ bool hasDisplay();
 void prepareProcess();
 // Names, fonts and the controls' style of the running application.
 void prepareApplication(QGuiApplication &application);
+// Makes the bundled Lato the face of everything that names none (dialogs, controls).
+void useKioskFace();
 // The bundled faces that the first page does not need; called once the first frame is shown.
 void registerRemainingFonts();
 

@@ -18,6 +18,7 @@
 #include "platform/ContentDialog.h"
 #include "platform/FileOpenPicker.h"
 #include "platform/Frame.h"
+#include "platform/FullTrustProcessLauncher.h"
 #include "platform/PackageVersion.h"
 
 #include <QDir>
@@ -155,6 +156,7 @@ private slots:
     void cleanup()
     {
         Platform::FileOpenPicker::setScript({});
+        Platform::FullTrustProcessLauncher::setCompanionExecutable({});
         if (auto *dialog = Platform::ContentDialog::openDialog())
             dialog->hide();
         app.reset();
@@ -834,13 +836,29 @@ private slots:
 
     void kioskSwitchWritesAtOnce()
     {
+        // A companion that notes each start and the mode it found.
+        QTemporaryDir folder;
+        const QString launches = folder.path() + QStringLiteral("/launches");
+        const QString companion = folder.path() + QStringLiteral("/companion.sh");
+        {
+            QFile script(companion);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\ngrep -o '\"mode\":\"[a-z]*\"' '" + data->settings().filePath().toUtf8()
+                + "' >> '" + launches.toUtf8() + "'\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        Platform::FullTrustProcessLauncher::setCompanionExecutable(companion);
         ConfigurationPage *page = openPage();
         QVERIFY(page);
         auto *toggle = named(page, "kioskToggle");
         toggle->setProperty("checked", true);
         QTRY_COMPARE(data->settings().value(SettingsKeys::Mode), QVariant(QStringLiteral("kill")));
+        // The key is written before the companion starts, so the companion finds it.
+        QTRY_COMPARE(contents(launches), QByteArray("\"mode\":\"kill\"\n"));
         toggle->setProperty("checked", false);
         QTRY_COMPARE(data->settings().value(SettingsKeys::Mode), QVariant(QStringLiteral("restore")));
+        QTRY_COMPARE(contents(launches), QByteArray("\"mode\":\"kill\"\n\"mode\":\"restore\"\n"));
         // Nothing else reaches the store.
         QCOMPARE(data->settings().keys(), QStringList { SettingsKeys::Mode });
     }

@@ -126,6 +126,10 @@ private Q_SLOTS:
                                             << QVariant() << int(Failure::InvalidCast);
 
         QTest::newRow("no path, no source") << media << QVariant() << QVariant() << QVariant() << ok;
+        QTest::newRow("null text, no source")
+            << media << QVariant(QString()) << QVariant() << QVariant() << ok;
+        QTest::newRow("empty text, no source")
+            << media << QVariant(QStringLiteral("")) << QVariant() << QVariant() << ok;
         QTest::newRow("file path") << media << QVariant(QStringLiteral("/srv/kiosk/video folder/a#1.mp4"))
                                    << QVariant()
                                    << QVariant(QUrl::fromLocalFile(

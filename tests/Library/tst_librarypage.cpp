@@ -138,6 +138,15 @@ private Q_SLOTS:
         QCOMPARE(page->menuItemsSource(), page->kioskContent.get());
         QCOMPARE(page->menuItemsSource()->count(), 0);
         QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+        // A fresh kiosk says, in its content area, what to touch to configure it.
+        const auto emptyLibraryShown = [](LibraryPage *library) {
+            const QList<QQuickItem *> found = itemsNamed(library, QStringLiteral("emptyLibrary"));
+            return found.size() == 1 && found.first()->isVisible();
+        };
+        QVERIFY(emptyLibraryShown(page));
+        QVERIFY(page->libraryEmpty());
+        QVERIFY(page->contentFrame->navigate<LibraryContentPage>());
+        QVERIFY(!emptyLibraryShown(page));
 
         // The next start finds the empty file, cannot read a tree from it, and shows no entries.
         page = openLibrary();
@@ -146,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(!page->menuItemsSource());
         QCOMPARE(QFileInfo(treePath).size(), 0);
         QCOMPARE(LibraryPage::libraryFrame(), page->contentFrame.data());
+        QVERIFY(emptyLibraryShown(page));
     }
 
     void unreadableTreeLeavesTheMenuEmpty()
@@ -207,6 +217,8 @@ private Q_SLOTS:
         QVERIFY(library->kioskContent);
         QCOMPARE(library->menuItemsSource(), library->kioskContent.get());
         QCOMPARE(library->kioskContent->size(), 4);
+        QVERIFY(!library->libraryEmpty());
+        QVERIFY(!itemsNamed(library, QStringLiteral("emptyLibrary")).first()->isVisible());
 
         // Top to bottom as the visitor sees them (the menu makes the rows of an expanded category
         // after the others).
@@ -225,14 +237,16 @@ private Q_SLOTS:
             return texts;
         };
         QVERIFY(settle([&] { return shownTexts().size() == 6; }));
-        QCOMPARE(shownTexts(), (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
-                                              QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
+        QCOMPARE(shownTexts(),
+            (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
+                QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
 
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         tap(harness->window(), itemsNamed(library, QStringLiteral("menuRow")).first());
         QVERIFY(settle([&] { return shownTexts().size() == 10; }));
-        QCOMPARE(shownTexts().mid(1, 4), (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
-                                                        QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
+        QCOMPARE(shownTexts().mid(1, 4),
+            (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
+                QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
         // The category page of the tree read from the file shows its records.
         auto *content = qobject_cast<LibraryContentPage *>(library->contentFrame->content());
         QVERIFY(content);
@@ -536,7 +550,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(settle([&] { return library->headerLogoSource().isEmpty(); }));
         }
-        QVERIFY(settle([&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
+        QVERIFY(settle(
+            [&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
     }
 };
 

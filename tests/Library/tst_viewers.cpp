@@ -7,17 +7,20 @@
 #include "Pages/FullScreenVideo.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
+#include "Dialogs/SiteViewAlert.h"
 #include "Pages/SiteViewPage.h"
 
 #include "DataModel/FileLimits.h"
 #include "DataModel/Payloads.h"
 
+#include "platform/ContentDialog.h"
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
 
 #include <QFile>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
@@ -110,19 +113,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("children");
         QTest::addColumn<QString>("groups");
+        // What the page says when it shows no group.
+        QTest::addColumn<QString>("emptyText");
+        const QString none;
+        const QString empty = QStringLiteral("Cette catégorie est vide.");
         QTest::newRow("2 pictures, a video, 3 sites") << "IVSISSC"
-                                                      << "2 1 0 3";
-        QTest::newRow("only sub-categories") << "CC"
-                                             << "0 0 0 0";
+                                                      << "2 1 0 3" << none;
+        QTest::newRow("only sub-categories")
+            << "CC"
+            << "0 0 0 0"
+            << "Cette catégorie ne contient que des sous-catégories : choisissez-en une dans le menu.";
         QTest::newRow("all four kinds") << "PSVI"
-                                        << "1 1 1 1";
+                                        << "1 1 1 1" << none;
+        QTest::newRow("nothing inside") << ""
+                                        << "0 0 0 0" << empty;
         QTest::newRow("not a category") << "-"
-                                        << "0 0 0 0";
+                                        << "0 0 0 0" << empty;
     }
     void grouping()
     {
         QFETCH(QString, children);
         QFETCH(QString, groups);
+        QFETCH(QString, emptyText);
         auto parent = category(QStringLiteral("Salle"), {});
         for (QChar kind : children) {
             const QString name = file(QStringLiteral("item-%1").arg(parent->Children->size()));
@@ -166,6 +178,10 @@ private Q_SLOTS:
         }
         if (children != QLatin1String("-"))
             QCOMPARE(page->filesList, parent->Children);
+        const QList<QQuickItem *> said = itemsNamed(page, QStringLiteral("emptyText"));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first()->isVisible(), !emptyText.isEmpty());
+        QCOMPARE(said.first()->property("text").toString(), emptyText);
     }
 
     void tileTaps_data()
@@ -222,6 +238,34 @@ private Q_SLOTS:
             QVERIFY(viewer->pdfDocument());
             QCOMPARE(viewer->pdfDocument()->pageCount(), 2);
         }
+    }
+
+    // A document's tile shows its whole first page, whatever the page's shape; a picture fills its tile.
+    void documentTilesShowTheWholePage()
+    {
+        const QString page
+            = writePicture(file(QStringLiteral("guide_thumb.png")), QSize(300, 424), Qt::white);
+        auto room
+            = category(QStringLiteral("Salle"), { pdf(file(QStringLiteral("guide.pdf")), false, page) });
+        room->Children->append(
+            image(writePicture(file(QStringLiteral("tall.png")), QSize(300, 424), Qt::blue)));
+        inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
+        auto *content = shown<LibraryContentPage>();
+        const auto tileImage = [content](const char *grid) -> QQuickItem * {
+            const QList<QQuickItem *> found = itemsNamed(
+                content->element<QQuickItem>(QString::fromLatin1(grid)), QStringLiteral("tileImage"));
+            return found.size() == 1 && found.first()->property("status").toInt() == 1 ? found.first()
+                                                                                       : nullptr;
+        };
+        QVERIFY(settle([&] { return tileImage("pdfContainer") && tileImage("imagesContainer"); }));
+        QQuickItem *document = tileImage("pdfContainer");
+        const qreal width = document->property("paintedWidth").toReal();
+        const qreal height = document->property("paintedHeight").toReal();
+        QVERIFY(width <= document->width() + 0.5 && height <= document->height() + 0.5);
+        QVERIFY(qAbs(height / width - 424.0 / 300.0) < 0.02);
+        QQuickItem *picture = tileImage("imagesContainer");
+        QVERIFY(picture->property("paintedWidth").toReal() >= picture->width() - 0.5);
+        QVERIFY(picture->property("paintedHeight").toReal() >= picture->height() - 0.5);
     }
 
     // A finger on a picture tile opens the viewer at that picture.
@@ -409,6 +453,66 @@ private Q_SLOTS:
         QVERIFY(!placeholderShown());
     }
 
+    // A tap pauses the shown video and the next one resumes it; a thin bar follows its progress.
+    void videoTapPausesAndResumes()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is needed to make the test videos");
+        const QString path = file(QStringLiteral("clip.mp4"));
+        QCOMPARE(QProcess::execute(ffmpeg,
+                     { QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-t"),
+                         QStringLiteral("20"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                         QStringLiteral("-y"), path }),
+            0);
+        auto list = std::make_shared<ContentList>();
+        list->append(video(path));
+        inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 0)));
+        QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
+        QVERIFY(settle([&] { return flip->property("currentItem").value<QQuickItem *>(); }));
+        auto *slide = flip->property("currentItem").value<QQuickItem *>();
+        QObject *player = slide->findChild<QObject *>(QStringLiteral("player"));
+        const auto state = [player] { return player->property("playbackState").toInt(); };
+        const int playing = 1;
+        const int paused = 2;
+        QVERIFY(settle([&] { return state() == playing; }, 10000));
+        QQuickItem *fill = itemsNamed(slide, QStringLiteral("progressFill")).value(0);
+        QVERIFY(fill);
+        QVERIFY(settle([&] { return fill->width() > 0 && fill->isVisible(); }, 10000));
+        QVERIFY(fill->height() <= 6);
+        QVERIFY(fill->width() < slide->width());
+
+        const QPoint middle = slide->mapToScene(QPointF(slide->width() / 2, slide->height() / 2)).toPoint();
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
+        QVERIFY(settle([&] { return state() == paused; }));
+        QTest::qWait(300);
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
+        QVERIFY(settle([&] { return state() == playing; }));
+    }
+
+    // A record without a path (null or empty text) has no source: a placeholder, and no binding error.
+    void videoWithoutAPathShowsItsPlaceholder()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        auto list = std::make_shared<ContentList>();
+        list->append(std::make_shared<VideoContent>(QString(), QStringLiteral("sans chemin.mp4"), QString()));
+        list->append(
+            std::make_shared<VideoContent>(QStringLiteral(""), QStringLiteral("vide.mp4"), QString()));
+        for (int index = 0; index < 2; ++index) {
+            inner()->navigate<FullScreenVideo>(
+                QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, index)));
+            QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
+            QVERIFY(settle([&] {
+                auto *current = flip->property("currentItem").value<QQuickItem *>();
+                const QList<QQuickItem *> found
+                    = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
+                return !found.isEmpty() && found.first()->isVisible();
+            }));
+        }
+    }
+
     void printButtonFollowsTheShownDocument_data()
     {
         QTest::addColumn<bool>("firstAllows");
@@ -578,11 +682,42 @@ private Q_SLOTS:
         printer.setResolution(150);
         const QString printed = file(QStringLiteral("printed.pdf"));
         printer.setOutputFileName(printed);
-        QVERIFY(viewer->printDocument(printer));
+        QCOMPARE(viewer->printDocument(printer), QString());
 
         QPdfDocument result;
         QCOMPARE(result.load(printed), QPdfDocument::Error::None);
         QCOMPARE(result.pageCount(), 3);
+    }
+
+    // A print that cannot happen says so: "Erreur", and why in French.
+    void printingWithoutAPrinterSaysWhy()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer: the test would print on it");
+        auto list = std::make_shared<ContentList>();
+        list->append(pdf(writePdf(file(QStringLiteral("flyer.pdf")), 1), true));
+        inner()->navigate<FullScreenPdf>(QVariant::fromValue(payloadOf(&FlipViewPayload::pdfs, list, 0)));
+        auto *viewer = shown<FullScreenPdf>();
+        QVERIFY(KioskTest::waitFor(viewer->loadTask()));
+        viewer->pdfFlipViewPrint_Click();
+        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        auto *dialog = qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), QStringLiteral("Erreur"));
+        QCOMPARE(dialog->content(),
+            QStringLiteral(
+                "L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
+        QVERIFY(!viewer->printing());
+        dialog->clickCloseButton();
+        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QCOMPARE(collectedLines(), QStringList { QStringLiteral("cannot print: no printer is configured") });
+
+        // A printer that cannot be opened is named in the reason.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file(QStringLiteral("no such folder/printed.pdf")));
+        printer.setPrinterName(QString());
+        QCOMPARE(viewer->printDocument(printer), QStringLiteral("l'imprimante ne peut pas être ouverte."));
     }
 };
 

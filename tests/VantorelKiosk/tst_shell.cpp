@@ -2,7 +2,12 @@
 
 #include "App.h"
 #include "Dialogs/PasswordDialog.h"
+#include "KioskSetup.h"
+#include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
 #include "Pages/MainPage.h"
+#include "Pages/SiteViewPage.h"
 #include "Settings.h"
 
 #include "platform/ContentDialog.h"
@@ -11,18 +16,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 
 #include <QQuickItem>
 
 using namespace VantorelKiosk;
 
 namespace {
-const QString OneSite = QStringLiteral("[{\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"Musée\"}]");
-const QString ThreeSites = QStringLiteral("[{\"Address\":\"https://a.example/\"},{\"Address\":\"https://b.example/\"},"
-                                          "{\"Address\":\"https://c.example/\"}]");
+const QString OneSite
+    = QStringLiteral("[{\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"Musée\"}]");
+const QString ThreeSites
+    = QStringLiteral("[{\"Address\":\"https://a.example/\"},{\"Address\":\"https://b.example/\"},"
+                     "{\"Address\":\"https://c.example/\"}]");
 const QString OnePicture = QStringLiteral("[{\"Path\":\"/p/a.jpg\",\"FileName\":\"a.jpg\"}]");
-const QString OneTaggedSite = QStringLiteral(
-    "{\"$type\":\"list\",\"$values\":[{\"$type\":\"site\",\"Address\":\"HTTPS://Musee.Example.org/Accueil\",\"Title\":\"M\"}]}");
+const QString OneTaggedSite
+    = QStringLiteral("{\"$type\":\"list\",\"$values\":[{\"$type\":\"site\",\"Address\":\"HTTPS://"
+                     "Musee.Example.org/Accueil\",\"Title\":\"M\"}]}");
 } // namespace
 
 class TestShell : public QObject
@@ -33,8 +42,14 @@ private:
     std::unique_ptr<KioskTest::QuickHarness> harness;
     std::unique_ptr<App> app;
 
-    Platform::Frame *rootFrame() const { return qobject_cast<Platform::Frame *>(Platform::Window::current().content()); }
-    void launch(bool prelaunch = false) { app->onLaunched(Platform::LaunchActivatedEventArgs { prelaunch, QStringLiteral("arg") }); }
+    Platform::Frame *rootFrame() const
+    {
+        return qobject_cast<Platform::Frame *>(Platform::Window::current().content());
+    }
+    void launch(bool prelaunch = false)
+    {
+        app->onLaunched(Platform::LaunchActivatedEventArgs { prelaunch, QStringLiteral("arg") });
+    }
 
 private slots:
     void init()
@@ -61,19 +76,28 @@ private slots:
         const QString siteView = QStringLiteral("VantorelKiosk::SiteViewPage");
         QTest::newRow("fresh installation") << QVariantMap {} << library << true;
         QTest::newRow("one site, no media") << QVariantMap { { "siteList", OneSite } } << siteView << true;
-        QTest::newRow("one site in the tagged form") << QVariantMap { { "siteList", OneTaggedSite } } << siteView << true;
-        QTest::newRow("one site and a picture") << QVariantMap { { "siteList", OneSite }, { "imageList", OnePicture } } << library << true;
-        QTest::newRow("one site and a video") << QVariantMap { { "siteList", OneSite }, { "videoList", OnePicture } } << library << true;
-        QTest::newRow("one site and a document") << QVariantMap { { "siteList", OneSite }, { "pdfList", OnePicture } } << library << true;
-        QTest::newRow("media lists stored empty")
-            << QVariantMap { { "siteList", OneSite }, { "imageList", "[]" }, { "videoList", "[]" }, { "pdfList", "[]" } } << siteView << true;
+        QTest::newRow("one site in the tagged form")
+            << QVariantMap { { "siteList", OneTaggedSite } } << siteView << true;
+        QTest::newRow("one site and a picture")
+            << QVariantMap { { "siteList", OneSite }, { "imageList", OnePicture } } << library << true;
+        QTest::newRow("one site and a video")
+            << QVariantMap { { "siteList", OneSite }, { "videoList", OnePicture } } << library << true;
+        QTest::newRow("one site and a document")
+            << QVariantMap { { "siteList", OneSite }, { "pdfList", OnePicture } } << library << true;
+        QTest::newRow("media lists stored empty") << QVariantMap { { "siteList", OneSite },
+            { "imageList", "[]" }, { "videoList", "[]" }, { "pdfList", "[]" } }
+                                                  << siteView << true;
         QTest::newRow("empty site list") << QVariantMap { { "siteList", "[]" } } << library << false;
         QTest::newRow("three sites") << QVariantMap { { "siteList", ThreeSites } } << library << false;
-        QTest::newRow("media without a site list") << QVariantMap { { "imageList", OnePicture } } << library << true;
+        QTest::newRow("media without a site list")
+            << QVariantMap { { "imageList", OnePicture } } << library << true;
         // Stored values that are not of the documented form count as absent.
-        QTest::newRow("unreadable site list") << QVariantMap { { "siteList", "{not json" } } << library << true;
-        QTest::newRow("site list stored as a number") << QVariantMap { { "siteList", 3.0 } } << library << true;
-        QTest::newRow("unreadable picture list") << QVariantMap { { "siteList", OneSite }, { "imageList", "[1,2" } } << siteView << true;
+        QTest::newRow("unreadable site list")
+            << QVariantMap { { "siteList", "{not json" } } << library << true;
+        QTest::newRow("site list stored as a number")
+            << QVariantMap { { "siteList", 3.0 } } << library << true;
+        QTest::newRow("unreadable picture list")
+            << QVariantMap { { "siteList", OneSite }, { "imageList", "[1,2" } } << siteView << true;
     }
     void firstPageRule()
     {
@@ -86,9 +110,11 @@ private slots:
             else
                 data->settings().insert(it.key(), it->toString());
         }
-        if (QTest::currentDataTag() == QLatin1String("unreadable site list") || QTest::currentDataTag() == QLatin1String("site list stored as a number")
+        if (QTest::currentDataTag() == QLatin1String("unreadable site list")
+            || QTest::currentDataTag() == QLatin1String("site list stored as a number")
             || QTest::currentDataTag() == QLatin1String("unreadable picture list"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a list of the expected form")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("is not a list of the expected form")));
 
         launch();
         auto *shell = qobject_cast<MainPage *>(rootFrame()->content());
@@ -98,12 +124,83 @@ private slots:
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), page);
         QCOMPARE(MainPage::MainPageFrame()->backStackDepth(), 0);
         QCOMPARE(shell->configButtonVisible(), configButtonVisible);
-        QCOMPARE(shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), configButtonVisible);
+        // The browser has a configuration button of its own: the shell's stays off screen beside it.
+        const bool onScreen = configButtonVisible && page.endsWith(QLatin1String("LibraryPage"));
+        QCOMPARE(shell->element<QQuickItem>(QStringLiteral("configButton"))->isVisible(), onScreen);
         if (page.endsWith(QLatin1String("SiteViewPage"))) {
             // The address travels as it was stored, without normalisation.
             const auto address = MainPage::MainPageFrame()->currentParameter().value<Platform::Uri>();
             QCOMPARE(address.originalString(), QStringLiteral("HTTPS://Musee.Example.org/Accueil"));
         }
+    }
+
+    // The button sits in the corner that the library's menu header keeps free, over no content, and
+    // goes while a page with a configuration button of its own is shown.
+    void configButtonTakesTheReservedCornerOnly()
+    {
+        launch();
+        auto *shell = MainPage::Current();
+        auto *button = shell->element<QQuickItem>(QStringLiteral("configButton"));
+        auto *library = qobject_cast<LibraryPage *>(MainPage::MainPageFrame()->content());
+        QVERIFY(library);
+        QVERIFY(library->shellCornerReserved());
+        QVERIFY(button->isVisible());
+        QVERIFY(button->width() >= 48 && button->height() >= 48);
+        const QRectF where = button->mapRectToScene(button->boundingRect());
+        const auto sceneRect
+            = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        auto *contentFrame = library->contentFrame.data();
+        QVERIFY(!where.intersects(sceneRect(contentFrame)));
+        QVERIFY(!where.intersects(sceneRect(library->headerLogo)));
+        const auto *back = library->findChild<QQuickItem *>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        QVERIFY(!where.intersects(sceneRect(back)));
+
+        contentFrame->navigate<LibraryContentPage>();
+        QVERIFY(button->isVisible());
+        contentFrame->navigate<SiteViewPage>(
+            QVariant::fromValue(Platform::Uri(QStringLiteral("http://127.0.0.1:9/"))));
+        QVERIFY(!button->isVisible());
+        QVERIFY(shell->configButtonVisible());
+        contentFrame->goBack();
+        QVERIFY(button->isVisible());
+
+        // Collapsed by the administration page, the corner is given back to the logo.
+        const qreal logoWidth = library->headerLogo->width();
+        shell->setConfigButtonVisible(false);
+        QVERIFY(!button->isVisible());
+        QVERIFY(!library->shellCornerReserved());
+        QTRY_VERIFY(library->headerLogo->width() > logoWidth);
+
+        shell->setConfigButtonVisible(true);
+        MainPage::MainPageFrame()->navigate<ConfigurationPage>();
+        QVERIFY(!button->isVisible());
+    }
+
+    // Dialogs name no face: they take the kiosk's, as every page does.
+    void dialogsUseTheKioskFace()
+    {
+        VantorelKiosk::prepareApplication(*qGuiApp);
+        launch();
+        MainPage::Current()->configButton_Click();
+        auto *dialog = Platform::ContentDialog::openDialog();
+        QVERIFY(dialog);
+        QStringList faces;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            // The keyboard's special keys draw symbols from an icon face.
+            if (item->inherits("OrvoKeyboard::OnScreenKeyboard"))
+                return;
+            const QVariant font = item->property("font");
+            const QVariant text = item->property("text");
+            if (item->isVisible() && font.isValid() && !text.toString().isEmpty())
+                faces.append(QFontInfo(font.value<QFont>()).family());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(harness->window()->contentItem());
+        QVERIFY(faces.size() >= 3);
+        faces.removeDuplicates();
+        QCOMPARE(faces, QStringList { QStringLiteral("Lato") });
     }
 
     void preLaunchThenLaunchShowsTheShellOnce()
@@ -116,7 +213,8 @@ private slots:
         launch();
         QPointer<Platform::Page> shell = rootFrame()->content();
         QVERIFY(qobject_cast<MainPage *>(shell));
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::SiteViewPage"));
+        QCOMPARE(
+            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::SiteViewPage"));
         launch();
         QCOMPARE(rootFrame()->content(), shell.data());
         QCOMPARE(rootFrame()->backStackDepth(), 0);
@@ -147,7 +245,8 @@ private slots:
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         dialog->clickSecondaryButton();
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
+        QCOMPARE(
+            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
         QVERIFY(shell->configButtonVisible());
 
         shell->configButton_Click();
@@ -161,7 +260,8 @@ private slots:
         pass->setProperty("text", QStringLiteral("2468"));
         QTRY_VERIFY(dialog->isPrimaryButtonEnabled());
         dialog->clickPrimaryButton();
-        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::ConfigurationPage"));
+        QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(),
+            QStringLiteral("VantorelKiosk::ConfigurationPage"));
         QTRY_VERIFY(!Platform::ContentDialog::openDialog());
     }
 
@@ -178,7 +278,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
         }
-        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         KioskTest::await(shell->kioskButton_Click());
         QVERIFY(!QFile::exists(mark));
         Platform::FullTrustProcessLauncher::setCompanionExecutable(script);

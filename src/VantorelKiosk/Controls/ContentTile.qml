@@ -10,6 +10,9 @@ Item {
     property url imageSource
     property string iconName: ""
     property bool iconOnImage: false
+    // The whole picture, with margins where its shape differs from the tile's (a document's page);
+    // otherwise it fills the tile and its edges are cut.
+    property bool wholePicture: false
     // A tile without a picture shows its icon on a tinted ground.
     property bool tinted: false
     signal clicked()
@@ -37,12 +40,13 @@ Item {
 
             Image {
                 id: image
+                objectName: "tileImage"
                 anchors.fill: parent
                 source: tile.imageSource
                 // Decoded at the tile's size, never at the file's.
                 sourceSize.width: width
                 sourceSize.height: height
-                fillMode: Image.PreserveAspectCrop
+                fillMode: tile.wholePicture ? Image.PreserveAspectFit : Image.PreserveAspectCrop
                 asynchronous: true
                 cache: false
                 visible: status === Image.Ready

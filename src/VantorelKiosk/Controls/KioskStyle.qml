@@ -26,6 +26,13 @@ QtObject {
 
     readonly property int touchTarget: 64
     readonly property int minimumTarget: 48
+    // The library's menu pane, and the corner at the right end of its header that the shell's
+    // configuration button takes (no content, no keyboard ever lies under it).
+    readonly property int paneWidth: 400
+    readonly property int paneHeaderHeight: 128
+    readonly property int shellCorner: 88
+    readonly property int shellCornerButton: 56
+
     readonly property int radius: 12
     readonly property int spacing: 24
 

@@ -15,7 +15,9 @@ Item {
     property alias header: headerSlot.data
     default property alias content: contentArea.data
     readonly property alias settingsItem: settingsEntry
-    property int paneWidth: 400
+    property int paneWidth: KioskStyle.paneWidth
+    // Width kept free at the right end of the header, for a button laid over it from outside.
+    property int headerReserve: 0
 
     signal itemInvoked(var invokedItem, bool isSettingsInvoked)
     signal backRequested()
@@ -46,7 +48,7 @@ Item {
         Item {
             id: headerBar
             width: parent.width
-            height: 128
+            height: KioskStyle.paneHeaderHeight
 
             RoundButton {
                 id: backButton
@@ -70,7 +72,7 @@ Item {
                 anchors.left: backButton.right
                 anchors.leftMargin: 20
                 anchors.right: parent.right
-                anchors.rightMargin: 20
+                anchors.rightMargin: 20 + nav.headerReserve
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
             }

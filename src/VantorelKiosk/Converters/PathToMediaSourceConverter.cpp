@@ -22,6 +22,9 @@ QVariant PathToMediaSourceConverter::Convert(
         return {};
     if (value.metaType() != QMetaType::fromType<QString>())
         throw Platform::InvalidCastException(QStringLiteral("the value is not a text"));
+    // A record without a path reaches the binding as a null or empty text: it has no source.
+    if (value.toString().isEmpty())
+        return {};
     // Throws UriFormatException for a text that is neither an absolute address nor an absolute path.
     const Platform::Uri address(value.toString());
     const QUrl url = address.toQUrl();

@@ -139,16 +139,22 @@ ConfigurationPageBase {
             height: kb.implicitHeight + 16
             color: KioskStyle.paneColor
 
-            OnScreenKeyboard {
-                id: kb
-                objectName: "kb"
-                visible: false
-                // The panel has its own close button.
-                isCloseBtnCollapsed: true
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width - closeKeyboardButton.width - 48)
-                height: implicitHeight
+            // The keyboard sits in the space left of the close button, so neither covers the other.
+            Item {
+                anchors.left: parent.left
+                anchors.right: closeKeyboardButton.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                OnScreenKeyboard {
+                    id: kb
+                    objectName: "kb"
+                    visible: false
+                    // The panel has its own close button.
+                    isCloseBtnCollapsed: true
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 16)
+                    height: implicitHeight
+                }
             }
             HeaderButton {
                 id: closeKeyboardButton

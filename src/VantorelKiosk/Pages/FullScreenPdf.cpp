@@ -1,5 +1,7 @@
 #include "FullScreenPdf.h"
 
+#include "Dialogs/SiteViewAlert.h"
+
 #include "DataModel/FileLimits.h"
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtConcurrent>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLibrary)
@@ -23,7 +26,9 @@ namespace VantorelKiosk {
 using namespace DataModel;
 
 namespace {
-bool printInto(const QByteArray &bytes, QPrinter &printer)
+// Prints `bytes` into `printer`, one document page per sheet. On failure writes a console line and
+// returns the reason in French, as the visitor reads it; on success returns a null text.
+QString printInto(const QByteArray &bytes, QPrinter &printer)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -32,18 +37,23 @@ bool printInto(const QByteArray &bytes, QPrinter &printer)
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready) {
         qCWarning(lcLibrary).noquote() << "cannot print:" << PdfViewer::pdfLoadErrorText(document.error());
-        return false;
+        return QStringLiteral("le document ne peut pas être lu.");
     }
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) {
         qCWarning(lcLibrary).noquote() << "cannot print: the printer cannot be opened";
-        return false;
+        return printer.printerName().isEmpty()
+            ? QStringLiteral("l'imprimante ne peut pas être ouverte.")
+            : QStringLiteral("l'imprimante « %1 » ne peut pas être ouverte.").arg(printer.printerName());
     }
     const QRect area = painter.viewport();
     for (int page = 0; page < document.pageCount(); ++page) {
-        if (page > 0)
-            printer.newPage();
+        if (page > 0 && !printer.newPage()) {
+            qCWarning(lcLibrary).noquote() << "cannot print: the printer refused page" << page + 1;
+            painter.end();
+            return QStringLiteral("l'imprimante a refusé la page %1.").arg(page + 1);
+        }
         const QSizeF points = document.pagePointSize(page);
         if (points.isEmpty())
             continue;
@@ -53,8 +63,11 @@ bool printInto(const QByteArray &bytes, QPrinter &printer)
             area.y() + (area.height() - target.height()) / 2, target.width(), target.height());
         painter.drawImage(where, image);
     }
-    painter.end();
-    return true;
+    if (!painter.end()) {
+        qCWarning(lcLibrary).noquote() << "cannot print: the printer did not take the document";
+        return QStringLiteral("l'imprimante n'a pas pris le document.");
+    }
+    return QString();
 }
 } // namespace
 
@@ -128,11 +141,11 @@ QCoro::Task<> FullScreenPdf::Load_Pdf(ContentListPtr pdfs, qint32 index)
     }
 }
 
-bool FullScreenPdf::printDocument(QPrinter &printer) const
+QString FullScreenPdf::printDocument(QPrinter &printer) const
 {
     if (!m_document) {
         qCWarning(lcLibrary).noquote() << "cannot print: no document is shown";
-        return false;
+        return QStringLiteral("aucun document n'est affiché.");
     }
     return printInto(m_bytes, printer);
 }
@@ -155,17 +168,35 @@ void FullScreenPdf::pdfFlipViewPrint_Click()
 QCoro::Task<> FullScreenPdf::print()
 {
     QPointer<FullScreenPdf> self = this;
-    setPrinting(true);
-    // Rendering every page for the printer takes a while; the page stays responsive meanwhile.
-    // The job is made outside the co_await: a lambda built inside a co_await expression has its
-    // captures destroyed twice by this compiler.
-    QFuture<void> job = QtConcurrent::run([bytes = m_bytes] {
-        QPrinter printer(QPrinter::HighResolution);
-        printInto(bytes, printer);
-    });
-    co_await job;
-    if (self)
+    QString failure;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        qCWarning(lcLibrary).noquote() << "cannot print: no printer is configured";
+        failure = QStringLiteral("aucune imprimante n'est configurée sur ce kiosque.");
+    } else {
+        setPrinting(true);
+        // Rendering every page for the printer takes a while; the page stays responsive meanwhile.
+        // The job is made outside the co_await: a lambda built inside a co_await expression has its
+        // captures destroyed twice by this compiler.
+        QFuture<QString> job = QtConcurrent::run([bytes = m_bytes] {
+            QPrinter printer(QPrinter::HighResolution);
+            return printInto(bytes, printer);
+        });
+        failure = co_await job;
+        if (!self)
+            co_return;
         setPrinting(false);
+    }
+    if (failure.isEmpty())
+        co_return;
+    QPointer<SiteViewAlert> dialog = Platform::ContentDialog::create<SiteViewAlert>(this);
+    if (!dialog)
+        co_return;
+    dialog->setTitle(QStringLiteral("Erreur"));
+    dialog->setContent(QStringLiteral("L'impression n'est pas possible : ") + failure);
+    dialog->setCloseButtonText(QStringLiteral("OK"));
+    co_await dialog->showAsync();
+    if (dialog)
+        dialog->deleteLater();
 }
 
 } // namespace VantorelKiosk

@@ -34,9 +34,9 @@ public:
 
     // The print button: the shown document to the system's printer.
     Q_INVOKABLE void pdfFlipViewPrint_Click();
-    // Prints the shown document into `printer`, one document page per sheet; returns false (and
-    // writes a console line) when there is no document or the printer cannot be opened.
-    bool printDocument(QPrinter &printer) const;
+    // Prints the shown document into `printer`, one document page per sheet. Returns a null text, or,
+    // when there is no document or the printer fails, why in French (and writes a console line).
+    QString printDocument(QPrinter &printer) const;
 
     [[nodiscard]] PdfViewer::PdfRenderDocument *pdfDocument() const { return m_document.get(); }
     [[nodiscard]] bool printButtonVisible() const { return m_printButtonVisible; }

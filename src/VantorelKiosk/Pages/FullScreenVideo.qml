@@ -26,7 +26,8 @@ FullScreenVideoBase {
             MediaPlayer {
                 id: player
                 objectName: "player"
-                source: ConverterResources.convert(slide, "PathToMedia", model.path, "MediaPlaybackSource")
+                // A record without a path has no source: the slide shows its placeholder.
+                source: ConverterResources.convert(slide, "PathToMedia", model.path, "MediaPlaybackSource") || ""
                 videoOutput: output
                 audioOutput: AudioOutput { }
             }
@@ -40,8 +41,25 @@ FullScreenVideoBase {
             Component.onCompleted: if (shown) player.play()
 
             TapHandler {
+                objectName: "playPause"
                 enabled: !slide.failed
                 onTapped: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
+            }
+            // How far the video has played: a thin line along the bottom edge that takes no touches.
+            Rectangle {
+                objectName: "progressBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 4
+                visible: !slide.failed && player.duration > 0
+                color: "#40ffffff"
+                Rectangle {
+                    objectName: "progressFill"
+                    height: parent.height
+                    width: player.duration > 0 ? parent.width * Math.min(1, player.position / player.duration) : 0
+                    color: KioskStyle.accent
+                }
             }
             Rectangle {
                 anchors.centerIn: parent

@@ -41,8 +41,10 @@ void LibraryContentPage::onNavigatedTo(const Platform::NavigationEventArgs &args
 
 void LibraryContentPage::GenerateLibrary()
 {
+    bool subCategories = false;
     for (const KioskContentPtr &record : *filesList) {
         const QObject *object = record.get();
+        subCategories = subCategories || qobject_cast<const KioskCategory *>(object);
         if (qobject_cast<const ImageContent *>(object))
             imageList->append(record);
         if (qobject_cast<const VideoContent *>(object))
@@ -64,6 +66,14 @@ void LibraryContentPage::GenerateLibrary()
         m_pdfPanelVisible = false;
     if (siteList->size() < 1)
         m_sitePanelVisible = false;
+    // A visitor who opened a category with nothing to show learns why, and where to go instead.
+    if (imageList->isEmpty() && videoList->isEmpty() && pdfList->isEmpty() && siteList->isEmpty())
+        m_emptyText = subCategories
+            ? QStringLiteral(
+                "Cette catégorie ne contient que des sous-catégories : choisissez-en une dans le menu.")
+            : QStringLiteral("Cette catégorie est vide.");
+    else
+        m_emptyText.clear();
     Q_EMIT groupsChanged();
 }
 

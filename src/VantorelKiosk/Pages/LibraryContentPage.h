@@ -23,6 +23,8 @@ class LibraryContentPage : public Platform::Page
     Q_PROPERTY(bool pdfPanelVisible READ pdfPanelVisible NOTIFY groupsChanged)
     Q_PROPERTY(bool sitePanelVisible READ sitePanelVisible NOTIFY groupsChanged)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY groupsChanged)
+    // What the page says when it shows no group: none while it shows one.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY groupsChanged)
 public:
     explicit LibraryContentPage(QQuickItem *parent = nullptr);
     ~LibraryContentPage() override;
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] bool videoPanelVisible() const { return m_videoPanelVisible; }
     [[nodiscard]] bool pdfPanelVisible() const { return m_pdfPanelVisible; }
     [[nodiscard]] bool sitePanelVisible() const { return m_sitePanelVisible; }
+    [[nodiscard]] QString emptyText() const { return m_emptyText; }
     [[nodiscard]] QString categoryName() const { return m_categoryName; }
 
     DataModel::ContentListPtr filesList;
@@ -62,6 +65,7 @@ private:
     bool m_videoPanelVisible = true;
     bool m_pdfPanelVisible = true;
     bool m_sitePanelVisible = true;
+    QString m_emptyText;
     QString m_categoryName;
 };
 

@@ -66,6 +66,18 @@ LibraryContentPageBase {
                 font.weight: Font.Black
             }
 
+            Label {
+                objectName: "emptyText"
+                x: 10
+                width: parent.width - 20
+                visible: text.length > 0
+                text: page.emptyText
+                wrapMode: Text.Wrap
+                color: KioskStyle.mutedText
+                font.family: KioskStyle.fontFamily
+                font.pixelSize: KioskStyle.bodySize
+            }
+
             GroupPanel {
                 id: imagePanel
                 objectName: "imagePanel"
@@ -132,6 +144,7 @@ LibraryContentPageBase {
                         title: model.displayName
                         imageSource: ConverterResources.pathToSource(model.thumbnailPath)
                         iconName: "pdf"
+                        wholePicture: true
                         onClicked: page.Container_ItemClick(pdfContainer, model.record)
                     }
                 }

@@ -81,15 +81,25 @@ void LibraryPage::componentComplete()
     headerLogo = element<QQuickItem>(QStringLiteral("headerLogo"));
     contentFrame = element<Platform::Frame>(QStringLiteral("contentFrame"));
     g_libraryFrame = contentFrame;
+    if (MainPage *shell = MainPage::Current())
+        connect(shell, &MainPage::configButtonVisibleChanged, this, &LibraryPage::shellCornerReservedChanged);
     m_initFiles = InitFiles();
     m_initLogo = InitLogo();
 }
 
+bool LibraryPage::shellCornerReserved() const
+{
+    const MainPage *shell = MainPage::Current();
+    return shell && shell->configButtonVisible();
+}
+
 void LibraryPage::setMenuItemsSource(ContentListPtr list)
 {
-    if (m_menuItemsSource == list)
+    const bool empty = !list || list->isEmpty();
+    if (m_menuItemsSource == list && m_libraryEmpty == empty)
         return;
     m_menuItemsSource = std::move(list);
+    m_libraryEmpty = empty;
     Q_EMIT menuItemsSourceChanged();
 }
 

@@ -33,6 +33,10 @@ class LibraryPage : public Platform::Page
             menuItemsSourceChanged)
     Q_PROPERTY(QUrl headerLogoSource READ headerLogoSource NOTIFY headerLogoSourceChanged)
     Q_PROPERTY(QString settingsItemContent READ settingsItemContent NOTIFY settingsItemContentChanged)
+    // The tree has been read and holds nothing to show.
+    Q_PROPERTY(bool libraryEmpty READ libraryEmpty NOTIFY menuItemsSourceChanged)
+    // The shell's configuration button may sit over the menu's header: the header keeps that corner free.
+    Q_PROPERTY(bool shellCornerReserved READ shellCornerReserved NOTIFY shellCornerReservedChanged)
 public:
     explicit LibraryPage(QQuickItem *parent = nullptr);
     ~LibraryPage() override;
@@ -43,6 +47,8 @@ public:
     [[nodiscard]] DataModel::ContentList *menuItemsSource() const { return m_menuItemsSource.get(); }
     [[nodiscard]] QUrl headerLogoSource() const { return m_headerLogoSource; }
     [[nodiscard]] QString settingsItemContent() const { return m_settingsItemContent; }
+    [[nodiscard]] bool libraryEmpty() const { return m_libraryEmpty; }
+    [[nodiscard]] bool shellCornerReserved() const;
 
     Q_INVOKABLE void mainNav_Loaded();
     Q_INVOKABLE void mainNav_BackRequested();
@@ -82,6 +88,7 @@ Q_SIGNALS:
     void menuItemsSourceChanged();
     void headerLogoSourceChanged();
     void settingsItemContentChanged();
+    void shellCornerReservedChanged();
 
 protected:
     void componentComplete() override;
@@ -93,6 +100,7 @@ private:
     DataModel::ContentListPtr m_menuItemsSource;
     QUrl m_headerLogoSource;
     QString m_settingsItemContent;
+    bool m_libraryEmpty = false;
     QCoro::Task<> m_initFiles;
     QCoro::Task<> m_initLogo;
 };

@@ -95,6 +95,7 @@ LibraryPageBase {
         footerMenuItems: ["Layout"]
         settingsItemContent: page.settingsItemContent
         canGoBack: contentFrame.canGoBack
+        headerReserve: page.shellCornerReserved ? KioskStyle.shellCorner : 0
         onItemInvoked: (invokedItem, isSettingsInvoked) => page.mainNav_ItemInvoked(mainNav, isSettingsInvoked, invokedItem)
         onBackRequested: page.mainNav_BackRequested()
         onLoaded: page.mainNav_Loaded()
@@ -121,6 +122,31 @@ LibraryPageBase {
             id: contentFrame
             objectName: "contentFrame"
             anchors.fill: parent
+        }
+        // A kiosk without content says how to give it some, until something is opened.
+        Column {
+            objectName: "emptyLibrary"
+            visible: page.libraryEmpty && !contentFrame.content
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 96, 720)
+            spacing: 16
+            Label {
+                width: parent.width
+                text: "La bibliothèque est vide"
+                wrapMode: Text.Wrap
+                color: KioskStyle.text
+                font.family: KioskStyle.fontFamily
+                font.pixelSize: KioskStyle.titleSize
+                font.weight: Font.Black
+            }
+            Label {
+                width: parent.width
+                text: "Pour y ajouter des images, des vidéos, des documents PDF et des sites, touchez « Réglages » en bas du menu, puis saisissez le mot de passe d'administration."
+                wrapMode: Text.Wrap
+                color: KioskStyle.mutedText
+                font.family: KioskStyle.fontFamily
+                font.pixelSize: KioskStyle.bodySize
+            }
         }
     }
 }

@@ -25,8 +25,8 @@ QPointer<Platform::Frame> g_mainPageFrame;
 
 // A stored list as its reader finds it, or none when the key is absent. A stored value that is not a
 // list of the documented form is reported and treated as absent, so the kiosk still starts.
-ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, const QString &key, ContentKind kind,
-                              bool *unreadable = nullptr)
+ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, const QString &key,
+    ContentKind kind, bool *unreadable = nullptr)
 {
     if (unreadable)
         *unreadable = false;
@@ -41,7 +41,8 @@ ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, c
             throw Platform::FormatException(QStringLiteral("the stored list is null"));
         return list;
     } catch (const Platform::PlatformException &error) {
-        qCWarning(lcShell).noquote() << "stored" << key << "is not a list of the expected form and is ignored:"
+        qCWarning(lcShell).noquote() << "stored" << key
+                                     << "is not a list of the expected form and is ignored:"
                                      << error.message();
         if (unreadable)
             *unreadable = true;
@@ -53,8 +54,7 @@ ContentListPtr readStoredList(const Platform::ApplicationDataContainer &store, c
 MainPage::MainPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
-{
-}
+{ }
 
 MainPage::~MainPage() = default;
 
@@ -74,6 +74,35 @@ void MainPage::setConfigButtonVisible(bool visible)
         return;
     m_configButtonVisible = visible;
     Q_EMIT configButtonVisibleChanged();
+    updateConfigButtonShown();
+}
+
+void MainPage::followShownPages()
+{
+    // The library's inner frame changes with each library page the shell shows.
+    Platform::Frame *libraryFrame = qobject_cast<LibraryPage *>(mainFrame ? mainFrame->content() : nullptr)
+        ? LibraryPage::libraryFrame()
+        : nullptr;
+    if (libraryFrame != m_followedLibraryFrame) {
+        disconnect(m_libraryFrameConnection);
+        m_followedLibraryFrame = libraryFrame;
+        if (libraryFrame)
+            m_libraryFrameConnection = connect(
+                libraryFrame, &Platform::Frame::contentChanged, this, &MainPage::updateConfigButtonShown);
+    }
+    updateConfigButtonShown();
+}
+
+void MainPage::updateConfigButtonShown()
+{
+    const bool libraryShown = mainFrame && qobject_cast<LibraryPage *>(mainFrame->content());
+    const bool browserShown
+        = m_followedLibraryFrame && qobject_cast<SiteViewPage *>(m_followedLibraryFrame->content());
+    const bool shown = m_configButtonVisible && libraryShown && !browserShown;
+    if (shown == m_configButtonShown)
+        return;
+    m_configButtonShown = shown;
+    Q_EMIT configButtonShownChanged();
 }
 
 void MainPage::componentComplete()
@@ -82,6 +111,8 @@ void MainPage::componentComplete()
     mainFrame = element<Platform::Frame>(QStringLiteral("mainFrame"));
     g_current = this;
     g_mainPageFrame = mainFrame;
+    if (mainFrame)
+        connect(mainFrame, &Platform::Frame::contentChanged, this, &MainPage::followShownPages);
     InitList();
     applyFirstPageRule();
 }

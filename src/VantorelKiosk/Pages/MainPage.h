@@ -20,7 +20,10 @@ class MainPage : public Platform::Page
     QML_NAMED_ELEMENT(MainPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/MainPage.qml")
     Q_PROPERTY(bool configButtonVisible READ configButtonVisible WRITE setConfigButtonVisible NOTIFY
-                   configButtonVisibleChanged)
+            configButtonVisibleChanged)
+    // Whether the button is on screen: only over the library's reserved corner, and never while a
+    // page with a configuration button of its own (the browser) is shown.
+    Q_PROPERTY(bool configButtonShown READ configButtonShown NOTIFY configButtonShownChanged)
 public:
     explicit MainPage(QQuickItem *parent = nullptr);
     ~MainPage() override;
@@ -31,6 +34,7 @@ public:
 
     [[nodiscard]] bool configButtonVisible() const { return m_configButtonVisible; }
     void setConfigButtonVisible(bool visible);
+    [[nodiscard]] bool configButtonShown() const { return m_configButtonShown; }
 
     Q_INVOKABLE void configButton_Click();
 
@@ -47,6 +51,7 @@ public:
 
 Q_SIGNALS:
     void configButtonVisibleChanged();
+    void configButtonShownChanged();
 
 protected:
     void componentComplete() override;
@@ -54,9 +59,14 @@ protected:
 private:
     void InitList();
     void applyFirstPageRule();
+    void followShownPages();
+    void updateConfigButtonShown();
 
     QPointer<Platform::Frame> mainFrame;
     bool m_configButtonVisible = true;
+    bool m_configButtonShown = false;
+    QPointer<Platform::Frame> m_followedLibraryFrame;
+    QMetaObject::Connection m_libraryFrameConnection;
 };
 
 } // namespace VantorelKiosk

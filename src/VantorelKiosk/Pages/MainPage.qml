@@ -15,16 +15,18 @@ MainPageBase {
     RoundButton {
         id: configButton
         objectName: "configButton"
-        visible: page.configButtonVisible
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        width: 56
-        height: 56
+        visible: page.configButtonShown
+        // In the corner that the library's menu header keeps free for it.
+        x: KioskStyle.paneWidth - KioskStyle.shellCorner + (KioskStyle.shellCorner - width) / 2
+        y: (KioskStyle.paneHeaderHeight - height) / 2
+        width: KioskStyle.shellCornerButton
+        height: KioskStyle.shellCornerButton
         z: 10
-        opacity: down ? 0.95 : 0.55
-        text: "\u2699"
-        font.pixelSize: 28
+        background: Rectangle {
+            radius: width / 2
+            color: configButton.down ? KioskStyle.panePressed : KioskStyle.paneRaised
+        }
+        contentItem: KioskIcon { name: "settings"; color: KioskStyle.paneText }
         onClicked: page.configButton_Click()
     }
 }
