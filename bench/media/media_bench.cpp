@@ -1,10 +1,12 @@
-// Times the platform thumbnails of large media and a long series of imports.
+// Times the platform thumbnails of large media, a long series of imports, and the category tree's
+// rows on a tree of 10,000 entries.
 //
 // The anchor for pictures is vipsthumbnail, run as its own process on the same 12 MP JPEG in the same
 // run: its figure includes starting the process, ours does not include starting ours, but both
 // include reading and decoding the file and encoding the PNG. The series of imports reports the
 // resident memory after each quarter, so a growth with the count shows at once.
 
+#include "Controls/ContentTreeModel.h"
 #include "MediaSamples.h"
 #include "Pages/MediaImport.h"
 
@@ -53,6 +55,54 @@ template<class F> double medianMs(int repetitions, F &&run)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+} // namespace
+
+namespace {
+
+// A tree of `total` entries: categories of 50 records each, two levels deep.
+DataModel::ContentListPtr makeTree(int total)
+{
+    auto root = std::make_shared<DataModel::ContentList>();
+    int made = 0;
+    while (made < total) {
+        auto category = std::make_shared<DataModel::KioskCategory>();
+        category->setName(QStringLiteral("Catégorie %1").arg(made));
+        ++made;
+        for (int i = 0; i < 49 && made < total; ++i, ++made)
+            category->Children->append(std::make_shared<DataModel::ImageContent>(
+                QStringLiteral("/i/%1.jpg").arg(made), QStringLiteral("%1.jpg").arg(made), QString()));
+        root->append(category);
+    }
+    return root;
+}
+
+void treeFigures(int total)
+{
+    const DataModel::ContentListPtr root = makeTree(total);
+    Controls::ContentTreeModel model;
+    QElapsedTimer timer;
+    timer.start();
+    model.setItemsSource(root.get());
+    for (int row = model.rowCount() - 1; row >= 0; --row)
+        model.setExpanded(row, true);
+    const double expandMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("\ntree of %d entries, all categories open: %d rows, shown in %.1f ms\n", total,
+        model.rowCount(), expandMs);
+    // Moves as the tree's reordering makes them: a record from the end into the first category, and
+    // a record added to a shown category.
+    const int moves = 200;
+    timer.restart();
+    for (int i = 0; i < moves; ++i)
+        model.moveRow(model.rowCount() - 1, 0, Controls::ContentTreeModel::Into);
+    std::printf("  one move by the tree's reordering: %.2f ms\n", double(timer.nsecsElapsed()) / 1e6 / moves);
+    timer.restart();
+    for (int i = 0; i < moves; ++i)
+        root->atAs<DataModel::KioskCategory>(1)->Children->append(std::make_shared<DataModel::ImageContent>(
+            QStringLiteral("/i/n.jpg"), QStringLiteral("n.jpg"), QString()));
+    std::printf(
+        "  one record added to a shown category: %.2f ms\n", double(timer.nsecsElapsed()) / 1e6 / moves);
 }
 
 } // namespace
@@ -122,5 +172,7 @@ int main(int argc, char **argv)
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     std::printf("  total %.0f ms (%.1f ms per import); peak resident %ld kB\n", totalMs, totalMs / imports,
         statusKilobytes("VmHWM:"));
+
+    treeFigures(10000);
     return 0;
 }

@@ -9,9 +9,12 @@
 #include "Converters/ValueConverter.h"
 #include "DataModel/ContentJson.h"
 #include "Pages/ConfigurationPage.h"
+#include "Pages/LibraryContentPage.h"
+#include "Pages/LibraryPage.h"
 #include "Pages/MainPage.h"
 #include "Settings.h"
 
+#include "platform/ContentDialog.h"
 #include "platform/FileOpenPicker.h"
 #include "platform/Frame.h"
 
@@ -599,6 +602,107 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(page->sliderValueText(52.5), QStringLiteral("52.5"));
         QLocale::setDefault(saved);
+    }
+
+    // The whole road of an administrator: three imports, a category and a site, built by dragging,
+    // validated, then found in the library's menu and on its category page with their thumbnails.
+    void administratorBuildsTheLibrary()
+    {
+        ConfigurationPage *page = openPage();
+        QVERIFY(page);
+        const QString video = sample(QStringLiteral("visite.mp4"));
+        if (video.isEmpty())
+            QSKIP("the video sample could not be made (is ffmpeg installed?)");
+        import(page, ContentKind::ImageContent, sample(QStringLiteral("affiche.jpg")));
+        import(page, ContentKind::VideoContent, video);
+        import(page, ContentKind::PdfContent, sample(QStringLiteral("plan.pdf")));
+        QCOMPARE(page->imageList->size() + page->videoList->size() + page->pdfList->size(), 3);
+        QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
+
+        // A site on the Sites tab.
+        showTab(page, 1);
+        element(page, "titleBox")->setProperty("text", QStringLiteral("Musée"));
+        element(page, "addressBox")->setProperty("text", QStringLiteral("https://musee.example/"));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(element(page, "addSiteBtn")));
+        QTRY_COMPARE(page->siteList->size(), 1);
+
+        // A category typed into its box and added with its button.
+        showTab(page, 0);
+        element(page, "categoryBox")->setProperty("text", QStringLiteral("Exposition"));
+        QTest::mouseClick(
+            harness->window(), Qt::LeftButton, {}, centreOf(element(page, "addcategoryButton")));
+        QTRY_COMPARE(page->kioskContent->size(), 1);
+
+        // Each record dragged by the finger from its grid onto the tree.
+        auto *tree = element(page, "categoryTree");
+        auto *strips = element(page, "mediaStrips");
+        for (const char *gridName : { "imagesGridView", "videosGridView", "pdfGridView", "sitesGridView" }) {
+            auto *grid = element(page, gridName);
+            strips->setProperty("contentY", 0);
+            const qreal top = grid->mapToItem(strips, QPointF(0, 0)).y();
+            strips->setProperty("contentY",
+                std::min(top - 20, strips->property("contentHeight").toReal() - strips->height()));
+            QTest::qWait(50);
+            QQuickItem *source = waitForItems(grid,
+                QLatin1String(gridName) == QLatin1String("sitesGridView") ? QStringLiteral("siteEntry")
+                                                                          : QStringLiteral("contentCard"))
+                                     .value(0);
+            QVERIFY2(source, gridName);
+            const int before = int(page->kioskContent->size());
+            holdAndDrag(centreOf(source) + QPoint(0, 20), centreOf(tree));
+            QTRY_COMPARE(page->kioskContent->size(), before + 1);
+        }
+
+        // The tree's own reordering moves the four records into the category.
+        auto *model = tree->property("treeModel").value<Controls::ContentTreeModel *>();
+        while (page->kioskContent->size() > 1)
+            QVERIFY(model->moveRow(model->rowCount() - 1, 0, Controls::ContentTreeModel::Into));
+        const auto category = page->kioskContent->atAs<KioskCategory>(0);
+        QCOMPARE(category->Children->size(), 4);
+
+        page->validerBtn_Click();
+        auto *dialog = Platform::ContentDialog::openDialog();
+        QVERIFY(dialog);
+        dialog->clickPrimaryButton();
+        QVERIFY(KioskTest::waitFor(page->saveTask()));
+        QTRY_COMPARE(
+            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
+
+        // The library reads the saved tree: the category is in its menu, and its page shows the
+        // records with the thumbnails made by the imports.
+        auto *library = qobject_cast<LibraryPage *>(MainPage::MainPageFrame()->content());
+        QVERIFY(library);
+        QTRY_VERIFY(library->menuItemsSource() && library->menuItemsSource()->size() == 1);
+        const auto shown = library->menuItemsSource()->atAs<KioskCategory>(0);
+        QCOMPARE(shown->name(), QStringLiteral("Exposition"));
+        QStringList names;
+        for (const auto &child : *shown->Children)
+            names << (child->type() == QLatin1String("Site") ? static_cast<Site *>(child.get())->title()
+                                                             : child->fileName());
+        std::sort(names.begin(), names.end());
+        QCOMPARE(names, (QStringList { "Musée", "affiche.jpg", "plan.pdf", "visite.mp4" }));
+        const auto rows = waitForItems(library, QStringLiteral("menuRow"));
+        QVERIFY(!rows.isEmpty());
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(rows.first()));
+        QTRY_COMPARE(
+            library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        auto *content = qobject_cast<LibraryContentPage *>(library->contentFrame->content());
+        QVERIFY(content);
+        for (const char *container : { "videoContainer", "pdfContainer" }) {
+            QQuickItem *panel = content->findChild<QQuickItem *>(QLatin1String(container));
+            QVERIFY(panel);
+            QList<QQuickItem *> images;
+            const bool loaded = QTest::qWaitFor([&] {
+                images.clear();
+                for (QQuickItem *image : itemsNamed(panel, QStringLiteral("tileImage")))
+                    if (image->property("status").toInt() == 1)
+                        images.append(image);
+                return !images.isEmpty();
+            });
+            QVERIFY2(loaded && !images.isEmpty(), container);
+            QVERIFY(
+                images.first()->property("source").toUrl().toLocalFile().contains(QLatin1String("/thumbs/")));
+        }
     }
 };
 

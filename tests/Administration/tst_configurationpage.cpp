@@ -123,7 +123,8 @@ private:
         return page->element<QQuickItem>(QString::fromLatin1(name));
     }
 
-    // Validation confirmed in its dialog; returns once the save has finished.
+    // Validation confirmed in its dialog; returns once the save has finished. The page may be gone by
+    // then (the save left it), so its task is only looked at while the page is there.
     static bool validate(ConfigurationPage *page)
     {
         QPointer<ConfigurationPage> guard = page;
@@ -132,7 +133,7 @@ private:
         if (!dialog || dialog != page->currentConfirmDialog())
             return false;
         dialog->clickPrimaryButton();
-        return KioskTest::waitFor(page->saveTask());
+        return QTest::qWaitFor([&] { return !guard || guard->saveTask().isReady(); }, 20000);
     }
 
     static bool cancel(ConfigurationPage *page)
@@ -681,6 +682,26 @@ private slots:
         QCOMPARE(data->settings().value(SettingsKeys::LogoFile), QVariant(QStringLiteral("affiche.png")));
         QVERIFY(IsAdminPassword(
             QStringLiteral("2468"), data->settings().value(SettingsKeys::Password).toString()));
+    }
+
+    // Validating while an import still makes its thumbnail: the save waits, and the record is saved.
+    void saveWaitsForImports()
+    {
+        ConfigurationPage *page = openPage();
+        QVERIFY(page);
+        QTemporaryDir pictures;
+        const QString picked = pictures.path() + QStringLiteral("/grande.jpg");
+        QVERIFY(Samples::writePicture(picked, QSize(4000, 3000)));
+        Platform::FileOpenPicker::setScript(
+            [picked](const Platform::FileOpenPicker &) { return std::optional<QString>(picked); });
+        page->addImageButton_Click();
+        QCOMPARE(page->importsRunning(), 1);
+        QVERIFY(validate(page));
+        QTRY_COMPARE(frame()->sourcePageTypeName(), Library);
+        const auto saved = ContentJson::readList(
+            data->settings().value(SettingsKeys::ImageList).toString(), ContentKind::ImageContent);
+        QCOMPARE(saved->count(), 1);
+        QCOMPARE(saved->at(0)->fileName(), QStringLiteral("grande.jpg"));
     }
 
     void validationAndCancelAskFirst()

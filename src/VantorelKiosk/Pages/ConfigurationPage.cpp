@@ -760,6 +760,13 @@ QCoro::Task<> ConfigurationPage::Save()
         co_return;
     setSaving(true);
     setErrorText({});
+    // An import appends its record only once its copy and thumbnail are done: wait for it, so the
+    // save does not leave a copied file out of the lists.
+    while (m_importsRunning > 0) {
+        co_await qCoro(this, &ConfigurationPage::importsRunningChanged);
+        if (!self)
+            co_return;
+    }
 
     // 1. The flag, and the password error hidden.
     bool success = true;

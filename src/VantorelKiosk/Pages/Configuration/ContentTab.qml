@@ -314,6 +314,7 @@ Item {
                     onCurrentIndexChanged: tab.page.GridView_SelectionChanged(sitesGridView)
                     delegate: Rectangle {
                         id: siteEntry
+                        objectName: "siteEntry"
                         required property var record
                         required property int index
                         width: 240
