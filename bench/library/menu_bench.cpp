@@ -103,6 +103,7 @@ int show(const QString &treePath)
     limit.start();
     while (!library->initFilesTask().isReady() && limit.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double loadedMs = clock.nsecsElapsed() / 1e6;
     swapped = false;
     while (!swapped && limit.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -112,7 +113,8 @@ int show(const QString &treePath)
     const int records = library->kioskContent ? library->kioskContent->count() : 0;
     const auto rows = LibraryFixtures::itemsNamed(library, QStringLiteral("menuRow")).size();
     std::printf("tree file: %.1f MB, %d root records\n", QFile(treePath).size() / 1e6, records);
-    std::printf("first frame with the menu: %.0f ms\n", firstFrameMs);
+    std::printf("first frame with the menu: %.0f ms (tree read and handed to the menu after %.0f ms)\n",
+        firstFrameMs, loadedMs);
     std::printf("menu rows made: %lld\n", qint64(rows));
     std::printf("resident memory: %ld MiB before, %ld MiB after (+%ld MiB)\n", before / 1024, after / 1024,
         (after - before) / 1024);

@@ -521,6 +521,7 @@ private Q_SLOTS:
             << QStringLiteral("logo.png") << QByteArray("no picture here") << false << true;
         QTest::newRow("a name outside the folder")
             << QStringLiteral("../logo.png") << QByteArray() << false << true;
+        QTest::newRow("a named pipe") << QStringLiteral("logo.png") << QByteArray("fifo") << false << true;
     }
 
     void logo()
@@ -532,6 +533,8 @@ private Q_SLOTS:
         const QString path = data->localFolder() + QStringLiteral("/logo.png");
         if (bytes == "png") {
             writePicture(path, QSize(400, 120), QColor("#3ba7b5"), QStringLiteral("Logo"));
+        } else if (bytes == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (!bytes.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -18,6 +18,7 @@
 
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
+#include "platform/StorageFolder.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -149,7 +150,13 @@ QCoro::Task<> LibraryPage::InitLogo()
         Platform::StorageFile file = co_await localFolder.getFileAsync(name);
         if (!self)
             co_return;
-        // The header's image decodes the file at the size it is shown, off the UI thread.
+        // The header's image decodes the file at the size it is shown, off the UI thread; a named
+        // pipe or a device would hold that thread for ever.
+        if (const QString refusal = Platform::refusedFileReason(file.path(), DataModel::FileLimits::Picture);
+            !refusal.isEmpty()) {
+            qCWarning(lcLibrary).noquote() << "the logo cannot be loaded:" << file.path() << refusal;
+            co_return;
+        }
         m_headerLogoSource = QUrl::fromLocalFile(file.path());
         Q_EMIT headerLogoSourceChanged();
     } catch (const Platform::PlatformException &error) {
