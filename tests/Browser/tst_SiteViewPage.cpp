@@ -6,7 +6,7 @@
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
 #include "Pages/ConfigurationPage.h"
-#include "Pages/LibraryPage.h"
+#include "Pages/LibraryContentPage.h"
 #include "Pages/MainPage.h"
 #include "Pages/SiteViewPage.h"
 #include "Settings.h"
@@ -99,7 +99,8 @@ void tst_SiteViewPage::init()
     m_data = std::make_unique<DataFolder>();
     m_server->clearRequests();
     m_started.clear();
-    m_frame = qobject_cast<Platform::Frame *>(m_harness->create("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
+    m_frame = qobject_cast<Platform::Frame *>(
+        m_harness->create("import KioskPlatform\nNavigationFrame { width: 1280; height: 800 }"));
     QVERIFY(m_frame);
 }
 
@@ -124,8 +125,8 @@ void tst_SiteViewPage::storeLists()
     m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("300"));
     m_data->settings().insert(SettingsKeys::SiteList, siteListText({ { url(QStringLiteral("site.test")) } }));
     m_data->settings().insert(SettingsKeys::WhiteList,
-                              siteListText({ { QStringLiteral("https://white.test/") },
-                                             { url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=1")), true } }));
+        siteListText({ { QStringLiteral("https://white.test/") },
+            { url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=1")), true } }));
 }
 
 SiteViewPage *tst_SiteViewPage::show(const QString &address)
@@ -135,7 +136,9 @@ SiteViewPage *tst_SiteViewPage::show(const QString &address)
     m_page = qobject_cast<SiteViewPage *>(m_frame->content());
     if (m_page && m_page->mainWebView()) {
         connect(m_page->mainWebView(), &Platform::WebView::navigationStarting, this,
-                [this](Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args) { m_started.append(args->url()); });
+            [this](Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
+                m_started.append(args->url());
+            });
     }
     return m_page;
 }
@@ -159,10 +162,13 @@ void tst_SiteViewPage::whitelistHolds_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("allowed");
 
-    const auto go = [](const QString &address) { return QStringLiteral("location.href = '%1'").arg(address); };
+    const auto go
+        = [](const QString &address) { return QStringLiteral("location.href = '%1'").arg(address); };
     const auto open = [](const QString &address) { return QStringLiteral("window.open('%1')").arg(address); };
     const auto blank = [](const QString &address) {
-        return QStringLiteral("var a = document.createElement('a'); a.href = '%1'; a.target = '_blank'; document.body.appendChild(a); a.click()").arg(address);
+        return QStringLiteral("var a = document.createElement('a'); a.href = '%1'; a.target = '_blank'; "
+                              "document.body.appendChild(a); a.click()")
+            .arg(address);
     };
     const QString site = url(QStringLiteral("site.test"), QStringLiteral("/target"));
     const QString white = url(QStringLiteral("white.test"), QStringLiteral("/target"));
@@ -173,15 +179,18 @@ void tst_SiteViewPage::whitelistHolds_data()
     QTest::newRow("whitelisted host, other scheme and port") << go(white) << white << true;
     QTest::newRow("exact address") << go(exact) << exact << true;
     QTest::newRow("exact address with a fragment") << go(exact + "#part") << exact + "#part" << true;
-    QTest::newRow("exact host, other address") << go(url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")))
-                                               << url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")) << false;
+    QTest::newRow("exact host, other address")
+        << go(url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")))
+        << url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")) << false;
     QTest::newRow("sub-domain") << go(url(QStringLiteral("sub.site.test"), QStringLiteral("/target")))
                                 << url(QStringLiteral("sub.site.test"), QStringLiteral("/target")) << false;
     QTest::newRow("other host") << go(blocked) << blocked << false;
     const QString userInfo = QStringLiteral("http://site.test@blocked.test:%1/target").arg(m_server->port());
     QTest::newRow("user info naming an allowed host") << go(userInfo) << userInfo << false;
-    QTest::newRow("redirect to a blocked host") << go(url(QStringLiteral("site.test"), QStringLiteral("/to-blocked"))) << blocked << false;
-    QTest::newRow("redirect to an allowed host") << go(url(QStringLiteral("site.test"), QStringLiteral("/to-white"))) << white << true;
+    QTest::newRow("redirect to a blocked host")
+        << go(url(QStringLiteral("site.test"), QStringLiteral("/to-blocked"))) << blocked << false;
+    QTest::newRow("redirect to an allowed host")
+        << go(url(QStringLiteral("site.test"), QStringLiteral("/to-white"))) << white << true;
     QTest::newRow("new window, allowed") << open(white) << white << true;
     QTest::newRow("new window, blocked") << open(blocked) << blocked << false;
     QTest::newRow("target _blank, allowed") << blank(white) << white << true;
@@ -202,7 +211,9 @@ void tst_SiteViewPage::whitelistHolds()
     runScript(page->mainWebView(), script);
     QVERIFY(waitUntil([&] { return m_started.contains(QUrl(target)); }));
     if (allowed) {
-        QVERIFY(waitForTitle(page->mainWebView(), QUrl(target).path() == QLatin1String("/exact") ? QStringLiteral("exact") : QStringLiteral("target")));
+        QVERIFY(waitForTitle(page->mainWebView(),
+            QUrl(target).path() == QLatin1String("/exact") ? QStringLiteral("exact")
+                                                           : QStringLiteral("target")));
         QCOMPARE(page->mainWebView()->source(), QUrl(target));
         QVERIFY(!openAlert());
     } else {
@@ -213,7 +224,8 @@ void tst_SiteViewPage::whitelistHolds()
         QCOMPARE(page->mainWebView()->source(), QUrl(url(QStringLiteral("site.test"))));
         // Only the start page's host was asked for anything (an earlier page's icon may come late).
         for (const TestHttpServer::Request &request : m_server->requests())
-            QVERIFY2(request.host == "site.test" || request.path == "/favicon.ico", request.host + request.path);
+            QVERIFY2(
+                request.host == "site.test" || request.path == "/favicon.ico", request.host + request.path);
     }
 }
 
@@ -241,7 +253,8 @@ void tst_SiteViewPage::repeatedMessageShownOnce()
     QVERIFY(waitUntil([&] { return m_started.contains(QUrl(url(QStringLiteral("site.test")))); }));
     for (int i = 0; i < 3; ++i) {
         page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
-        QVERIFY(waitUntil([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
+        QVERIFY(
+            waitUntil([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
     }
     QStringList shown;
     while (SiteViewAlert *alert = openAlert()) {
@@ -485,7 +498,7 @@ void tst_SiteViewPage::leavingWhileTyping()
     // Past the pause after that key: the keyboard now waits for its next focus script. Then to a page
     // with no keyboard of its own, so only this page's loop is counted.
     settle(70);
-    QVERIFY(m_frame->navigate<LibraryPage>());
+    QVERIFY(m_frame->navigate<LibraryContentPage>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
@@ -574,7 +587,10 @@ void tst_SiteViewPage::keyboardTypesIntoWebView()
     Platform::InjectedInputKeyboardInfo probe;
     probe.ScanCode = u'x';
     probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
-    const auto value = [&] { return runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value")).toString(); };
+    const auto value = [&] {
+        return runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value"))
+            .toString();
+    };
     QVERIFY(waitUntil([&] {
         page->mainWebView()->focusView();
         injector->InjectKeyboardInput({ probe });
@@ -612,7 +628,8 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 
     QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
     QCOMPARE(openAlert()->title(), QStringLiteral("Erreur"));
-    QVERIFY2(openAlert()->content().startsWith(QStringLiteral("Erreur de configuration: ")), qPrintable(openAlert()->content()));
+    QVERIFY2(openAlert()->content().startsWith(QStringLiteral("Erreur de configuration: ")),
+        qPrintable(openAlert()->content()));
     QVERIFY(openAlert()->content().size() > QStringLiteral("Erreur de configuration: ").size());
     QCOMPARE(page->idleLimit, 7000);
     QCOMPARE(toolbar->height(), 80.0);
@@ -625,17 +642,20 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 void tst_SiteViewPage::leavingReleasesTimerAndView()
 {
     storeLists();
-    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
+    // The keyboards of the pages of earlier tests end their loops at their next poll.
+    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    const int loopsBefore = 0;
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
-    // Built and shown, the page has set up its keyboard twice and runs one delivery loop (the first
-    // one ends at its next poll).
+    // Built and shown, the page has set up its keyboard twice and runs one delivery loop (the loop of
+    // the first set-up ends at its next poll).
     QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore + 1; }));
     QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
     QPointer<Platform::WebView> view = page->mainWebView();
     QVERIFY(timer && timer->isEnabled());
 
-    QVERIFY(m_frame->navigate<LibraryPage>());
+    // Away to a page without a keyboard of its own: the category page, whose parameter is none.
+    QVERIFY(m_frame->navigate<LibraryContentPage>());
     QVERIFY(!timer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!view);
@@ -654,7 +674,8 @@ void tst_SiteViewPage::configButtonOpensAdministration()
     QVERIFY(page);
 
     page->configButton_Click();
-    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog()) != nullptr; }));
+    QVERIFY(waitUntil(
+        [] { return qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog()) != nullptr; }));
     auto *dialog = qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog());
     QVERIFY(!dialog->isPrimaryButtonEnabled());
     dialog->pass_PasswordChanged(defaultAdminPassword());

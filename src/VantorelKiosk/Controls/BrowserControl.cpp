@@ -60,18 +60,16 @@ void BrowserControl::componentComplete()
 
 Platform::WebView *BrowserControl::createWebView()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine || !m_webGrid)
+    // The markup's component: built through the engine, the view is set up as any view of the
+    // markup is; every view is its own page with its own renderer process.
+    auto *component = qobject_cast<QQmlComponent *>(property("webViewComponent").value<QObject *>());
+    QQmlContext *context = qmlContext(this);
+    if (!component || !context || !m_webGrid)
         return nullptr;
-    // Built through the engine so that the view is set up as the markup's own views are; every view
-    // is its own page with its own renderer process.
-    QQmlComponent component(engine);
-    component.setData("import KioskPlatform\nKioskWebView { anchors.fill: parent }",
-        QUrl(QStringLiteral("qrc:/qt/qml/VantorelKiosk/Controls/BrowserWebView.qml")));
-    QObject *object = component.beginCreate(qmlContext(this) ? qmlContext(this) : engine->rootContext());
+    QObject *object = component->beginCreate(context);
     auto *view = qobject_cast<Platform::WebView *>(object);
     if (!view) {
-        qCWarning(lcBrowserControl).noquote() << "cannot create the web view:" << component.errorString();
+        qCWarning(lcBrowserControl).noquote() << "cannot create the web view:" << component->errorString();
         delete object;
         return nullptr;
     }
@@ -79,7 +77,7 @@ Platform::WebView *BrowserControl::createWebView()
     view->setParent(m_webGrid);
     view->setParentItem(m_webGrid);
     view->setObjectName(QStringLiteral("mainWebView"));
-    component.completeCreate();
+    component->completeCreate();
     return view;
 }
 

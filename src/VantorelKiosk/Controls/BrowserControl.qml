@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import OrvoKeyboard
 import VantorelKiosk
 
@@ -17,6 +18,13 @@ BrowserControlBase {
         axis.y: control.RotationAxis.y
         axis.z: control.RotationAxis.z
         angle: control.Rotation
+    }
+
+    // The web view the control makes when it is built, in webGrid.
+    property Component webViewComponent: Component {
+        KioskWebView {
+            anchors.fill: parent
+        }
     }
 
     FontLoader {
