@@ -8,6 +8,7 @@
 # Environment: BUILD_DIR (default: build), BUILD_TYPE (default: RelWithDebInfo), JOBS,
 #   DEMO_DIR (the sample data folder, default: BUILD_DIR/demo-data), DEMO_PORT (the sample sites'
 #   port on 127.0.0.1, default: 8717).
+#   CI=true makes warnings errors.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -38,7 +39,9 @@ install_packages() {
 }
 
 build() {
-    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
+    local werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DKIOSK_WERROR="$werror" "$@"
     cmake --build "$build_dir" -j "$jobs"
 }
 

@@ -13,13 +13,14 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nWindow { width: 1280; height: 800; visible: true; Rectangle { anchors.fill: parent; color: '#f4f5f7' } }");
+    engine.loadData("import QtQuick\nWindow { width: 1280; height: 800; visible: true; Rectangle { "
+                    "anchors.fill: parent; color: '#f4f5f7' } }");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
         std::printf("kiosk.startup: first page shown after %lld ms\n",
-                    static_cast<long long>(VantorelKiosk::App::millisecondsSinceProcessStart()));
+            static_cast<long long>(VantorelKiosk::App::millisecondsSinceProcessStart()));
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });

@@ -15,8 +15,8 @@
 #include <QTimer>
 
 #include <ctime>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "kiosk.startup")
 
@@ -24,7 +24,8 @@ namespace VantorelKiosk {
 
 App::App()
 {
-    Platform::ApplicationView::setPreferredLaunchWindowingMode(Platform::ApplicationViewWindowingMode::FullScreen);
+    Platform::ApplicationView::setPreferredLaunchWindowingMode(
+        Platform::ApplicationViewWindowingMode::FullScreen);
     connect(this, &Platform::Application::suspending, this, &App::OnSuspending);
 }
 
@@ -39,7 +40,9 @@ void App::onLaunched(const Platform::LaunchActivatedEventArgs &args)
         if (window.engine())
             QQmlEngine::setContextForObject(rootFrame, window.engine()->rootContext());
         connect(rootFrame, &Platform::Frame::navigationFailed, this,
-                [rootFrame](const Platform::NavigationFailedEventArgs &failed) { OnNavigationFailed(rootFrame, failed); });
+            [rootFrame](const Platform::NavigationFailedEventArgs &failed) {
+                OnNavigationFailed(rootFrame, failed);
+            });
         window.setContent(rootFrame);
     }
     if (args.prelaunchActivated)

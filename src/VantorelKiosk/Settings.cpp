@@ -71,14 +71,16 @@ QString defaultStartHost()
     return defaultStartAddress().host();
 }
 
-QString ReadSettings(const Platform::ApplicationDataContainer &store, const QString &key, const QString &defaultValue)
+QString ReadSettings(
+    const Platform::ApplicationDataContainer &store, const QString &key, const QString &defaultValue)
 {
     if (!store.contains(key))
         return defaultValue;
     const QVariant value = store.value(key);
     if (value.typeId() != QMetaType::QString)
         throw Platform::InvalidCastException(
-            QStringLiteral("Specified cast is not valid: \"%1\" holds %2, not a text").arg(key, QLatin1String(typeName(value))));
+            QStringLiteral("Specified cast is not valid: \"%1\" holds %2, not a text")
+                .arg(key, QLatin1String(typeName(value))));
     QString text = value.toString();
     if (text.isNull())
         text = QLatin1String("");
@@ -92,7 +94,8 @@ double ReadSettings(const Platform::ApplicationDataContainer &store, const QStri
     const QVariant value = store.value(key);
     if (value.typeId() != QMetaType::Double)
         throw Platform::InvalidCastException(
-            QStringLiteral("Specified cast is not valid: \"%1\" holds %2, not a number").arg(key, QLatin1String(typeName(value))));
+            QStringLiteral("Specified cast is not valid: \"%1\" holds %2, not a number")
+                .arg(key, QLatin1String(typeName(value))));
     return value.toDouble();
 }
 
@@ -122,7 +125,8 @@ bool IsAdminPassword(const QString &typed, const QString &stored)
         if (!withinKioskCost(stored))
             return false;
         const QByteArray hash = stored.toLatin1();
-        return crypto_pwhash_str_verify(hash.constData(), typedBytes.constData(), quint64(typedBytes.size())) == 0;
+        return crypto_pwhash_str_verify(hash.constData(), typedBytes.constData(), quint64(typedBytes.size()))
+            == 0;
     }
     // Plain stored text (or the build's default): compare digests so the time taken does not depend
     // on where the texts differ.
@@ -130,9 +134,9 @@ bool IsAdminPassword(const QString &typed, const QString &stored)
     unsigned char a[crypto_generichash_BYTES];
     unsigned char b[crypto_generichash_BYTES];
     crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char *>(typedBytes.constData()),
-                       quint64(typedBytes.size()), nullptr, 0);
+        quint64(typedBytes.size()), nullptr, 0);
     crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char *>(storedBytes.constData()),
-                       quint64(storedBytes.size()), nullptr, 0);
+        quint64(storedBytes.size()), nullptr, 0);
     const bool same = sodium_memcmp(a, b, sizeof a) == 0;
     sodium_memzero(a, sizeof a);
     sodium_memzero(b, sizeof b);
@@ -144,8 +148,8 @@ QString HashAdminPassword(const QString &password)
     ensureSodium();
     QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const int rc = crypto_pwhash_str_alg(out, bytes.constData(), quint64(bytes.size()), HashOpsLimit, HashMemLimit,
-                                         crypto_pwhash_ALG_ARGON2ID13);
+    const int rc = crypto_pwhash_str_alg(out, bytes.constData(), quint64(bytes.size()), HashOpsLimit,
+        HashMemLimit, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(bytes.data(), size_t(bytes.size()));
     if (rc != 0)
         throw Platform::PlatformException(QStringLiteral("the password could not be hashed (out of memory)"));

@@ -50,7 +50,8 @@ QString defaultStartHost();
 
 // The typed form: the stored text when the store holds `key`, else `defaultValue`. A stored value of
 // another type throws Platform::InvalidCastException. An empty stored text is returned as it is.
-QString ReadSettings(const Platform::ApplicationDataContainer &store, const QString &key, const QString &defaultValue);
+QString ReadSettings(
+    const Platform::ApplicationDataContainer &store, const QString &key, const QString &defaultValue);
 // The number form: the stored double when the store holds `key`, else `defaultValue`.
 double ReadSettings(const Platform::ApplicationDataContainer &store, const QString &key, double defaultValue);
 

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         std::fputs("vantorel-kiosk: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Run it on the kiosk's screen, or without one under a virtual display:\n"
                    "    xvfb-run -a -s '-screen 0 1920x1080x24' vantorel-kiosk --windowed\n",
-                   stderr);
+            stderr);
         return 2;
     }
     VantorelKiosk::prepareProcess();
@@ -24,18 +24,21 @@ int main(int argc, char *argv[])
     VantorelKiosk::prepareApplication(application);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Touch kiosk: a library of pictures, videos, PDF documents and web sites."));
+    parser.setApplicationDescription(
+        QStringLiteral("Touch kiosk: a library of pictures, videos, PDF documents and web sites."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder of the settings and the content (default: %1).")
-                                         .arg(Platform::ApplicationData::defaultDataFolder()),
-                                     QStringLiteral("DIR"));
-    const QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("Show a window instead of the full screen."));
+        QStringLiteral("Folder of the settings and the content (default: %1).")
+            .arg(Platform::ApplicationData::defaultDataFolder()),
+        QStringLiteral("DIR"));
+    const QCommandLineOption windowed(
+        QStringLiteral("windowed"), QStringLiteral("Show a window instead of the full screen."));
     const QCommandLineOption companion(QStringLiteral("companion"),
-                                       QStringLiteral("Companion program that the kiosk switch starts."), QStringLiteral("PATH"));
+        QStringLiteral("Companion program that the kiosk switch starts."), QStringLiteral("PATH"));
     parser.addOptions({ dataDir, windowed, companion });
-    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("Launch arguments, handed to the first page."));
+    parser.addPositionalArgument(
+        QStringLiteral("arguments"), QStringLiteral("Launch arguments, handed to the first page."));
     parser.process(application);
 
     if (parser.isSet(dataDir))

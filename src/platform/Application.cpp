@@ -86,8 +86,7 @@ void Window::activate()
         if (QScreen *screen = m_window->screen())
             m_window->setGeometry(screen->geometry());
         m_window->showFullScreen();
-    }
-    else
+    } else
         m_window->show();
     // The offscreen platform (tests, benchmarks) has no window stack to raise the window in.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

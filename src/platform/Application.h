@@ -15,7 +15,12 @@ class QQuickWindow;
 
 namespace Platform {
 
-enum class ApplicationViewWindowingMode { Auto, PreferredLaunchViewSize, FullScreen };
+enum class ApplicationViewWindowingMode
+{
+    Auto,
+    PreferredLaunchViewSize,
+    FullScreen
+};
 
 // How the window is shown when the app activates it.
 class ApplicationView
@@ -28,7 +33,8 @@ public:
     [[nodiscard]] static bool forceWindowed();
 };
 
-struct LaunchActivatedEventArgs {
+struct LaunchActivatedEventArgs
+{
     bool prelaunchActivated = false;
     QString arguments;
 };

@@ -67,7 +67,8 @@ QCoro::Task<> ApplicationData::clearAsync()
     // The future is a named local: g++ 12 destroys temporaries of a co_await expression twice.
     QFuture<void> clearing = QtConcurrent::run([folder] {
         QDir dir(folder);
-        const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const auto entries
+            = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo &entry : entries) {
             if (entry.isDir() && !entry.isSymLink())
                 QDir(entry.absoluteFilePath()).removeRecursively();

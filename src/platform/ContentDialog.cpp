@@ -61,7 +61,8 @@ ContentDialog *ContentDialog::create(const QMetaObject *type, QObject *context, 
     QObject *object = component.beginCreate(parentContext);
     auto *dialog = qobject_cast<ContentDialog *>(object);
     if (!dialog || !object->metaObject()->inherits(type)) {
-        qCWarning(lcDialog).noquote() << "cannot build" << type->className() << "-" << component.errorString();
+        qCWarning(lcDialog).noquote()
+            << "cannot build" << type->className() << "-" << component.errorString();
         if (object)
             component.completeCreate();
         delete object;

@@ -5,12 +5,17 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
-#include <memory>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace Platform {
 
-enum class ContentDialogResult { None, Primary, Secondary };
+enum class ContentDialogResult
+{
+    None,
+    Primary,
+    Secondary
+};
 }
 Q_DECLARE_METATYPE(Platform::ContentDialogResult)
 namespace Platform {
@@ -43,11 +48,13 @@ class ContentDialog : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QString primaryButtonText READ primaryButtonText WRITE setPrimaryButtonText NOTIFY buttonsChanged)
-    Q_PROPERTY(QString secondaryButtonText READ secondaryButtonText WRITE setSecondaryButtonText NOTIFY buttonsChanged)
+    Q_PROPERTY(
+        QString primaryButtonText READ primaryButtonText WRITE setPrimaryButtonText NOTIFY buttonsChanged)
+    Q_PROPERTY(QString secondaryButtonText READ secondaryButtonText WRITE setSecondaryButtonText NOTIFY
+            buttonsChanged)
     Q_PROPERTY(QString closeButtonText READ closeButtonText WRITE setCloseButtonText NOTIFY buttonsChanged)
     Q_PROPERTY(bool isPrimaryButtonEnabled READ isPrimaryButtonEnabled WRITE setIsPrimaryButtonEnabled NOTIFY
-                   isPrimaryButtonEnabledChanged)
+            isPrimaryButtonEnabledChanged)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
     // Where the dialog's own content goes inside the chrome; set by the chrome.
     Q_PROPERTY(QQuickItem *contentArea READ contentArea WRITE setContentArea NOTIFY contentAreaChanged)
@@ -56,9 +63,9 @@ public:
     ~ContentDialog() override;
 
     // Builds a dialog of `type` from its markup in the QML engine of `context`, owned by `context`.
-    static ContentDialog *create(const QMetaObject *type, QObject *context, const QVariantMap &properties = {});
-    template<class T>
-    static T *create(QObject *context, const QVariantMap &properties = {})
+    static ContentDialog *create(
+        const QMetaObject *type, QObject *context, const QVariantMap &properties = {});
+    template<class T> static T *create(QObject *context, const QVariantMap &properties = {})
     {
         return static_cast<T *>(create(&T::staticMetaObject, context, properties));
     }
@@ -90,8 +97,10 @@ public:
     Q_INVOKABLE void clickCloseButton();
 
 Q_SIGNALS:
-    void primaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
-    void secondaryButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+    void primaryButtonClick(
+        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
+    void secondaryButtonClick(
+        Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
     void closeButtonClick(Platform::ContentDialog *sender, Platform::ContentDialogButtonClickEventArgs *args);
     void opened();
     void closed(Platform::ContentDialogResult result);

@@ -12,7 +12,8 @@ void Dispatcher::runAsync(std::function<void()> work)
 
 namespace {
 // Queues `work` behind the events waiting now and resumes the awaiting coroutine after it has run.
-struct QueuedWorkAwaiter {
+struct QueuedWorkAwaiter
+{
     std::function<void()> work;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> coroutine)

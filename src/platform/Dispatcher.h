@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QObject>
-#include <QCoreApplication>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +15,8 @@ namespace Platform {
 // Awaited to resume the coroutine on the UI thread after `duration`. Unlike awaiting a QTimer's
 // timeout it hands no private-signal tag through a queued call, which Qt passes as a null reference.
 // It holds only a duration, so it may stand as a temporary in a co_await expression.
-struct DelayAwaiter {
+struct DelayAwaiter
+{
     std::chrono::milliseconds duration;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> coroutine) const

@@ -14,8 +14,7 @@ class PlatformException : public std::runtime_error
 public:
     explicit PlatformException(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
     [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
 };
 
@@ -64,8 +63,7 @@ class NotImplementedException : public PlatformException
 public:
     NotImplementedException()
         : PlatformException(QStringLiteral("The method or operation is not implemented."))
-    {
-    }
+    { }
 };
 
 } // namespace Platform

@@ -107,8 +107,8 @@ bool Frame::show(const QMetaObject *pageType, const QVariant &parameter, Navigat
     QString error;
     Page *page = build(pageType, &error);
     if (!page) {
-        qCWarning(lcNavigation).noquote() << "cannot show" << (pageType ? pageType->className() : "(no type)")
-                                          << "-" << error;
+        qCWarning(lcNavigation).noquote()
+            << "cannot show" << (pageType ? pageType->className() : "(no type)") << "-" << error;
         NavigationFailedEventArgs failed;
         failed.sourcePageType = pageType;
         failed.errorText = error;
@@ -140,7 +140,8 @@ bool Frame::show(const QMetaObject *pageType, const QVariant &parameter, Navigat
     m_parameter = parameter;
     page->forceActiveFocus();
 
-    qCInfo(lcNavigation).noquote() << objectName() << "->" << pageType->className() << describeParameter(parameter);
+    qCInfo(lcNavigation).noquote() << objectName() << "->" << pageType->className()
+                                   << describeParameter(parameter);
 
     NavigationEventArgs arriving { parameter, mode, pageType };
     Q_EMIT contentChanged();

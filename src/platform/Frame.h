@@ -2,9 +2,9 @@
 
 #include "Navigation.h"
 
+#include "Page.h"
 #include <QList>
 #include <QPointer>
-#include "Page.h"
 
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -34,8 +34,7 @@ public:
     // Shows a new page of `pageType` (a class derived from Page that names its markup). Returns false
     // and raises navigationFailed when the page cannot be built.
     bool navigate(const QMetaObject *pageType, const QVariant &parameter = {});
-    template<class T>
-    bool navigate(const QVariant &parameter = {})
+    template<class T> bool navigate(const QVariant &parameter = {})
     {
         return navigate(&T::staticMetaObject, parameter);
     }
@@ -61,7 +60,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         const QMetaObject *pageType;
         QVariant parameter;
     };

@@ -6,7 +6,12 @@
 
 namespace Platform {
 
-enum class NavigationMode { New, Back, Refresh };
+enum class NavigationMode
+{
+    New,
+    Back,
+    Refresh
+};
 
 // What a page learns about the navigation that shows or leaves it.
 class NavigationEventArgs

@@ -26,11 +26,7 @@ public:
     [[nodiscard]] Frame *frame() const;
 
     // The element of the markup whose objectName is `name`, or nullptr.
-    template<class T>
-    [[nodiscard]] T *element(const QString &name) const
-    {
-        return findChild<T *>(name);
-    }
+    template<class T> [[nodiscard]] T *element(const QString &name) const { return findChild<T *>(name); }
 
     virtual void onNavigatedTo(const NavigationEventArgs &args);
     virtual void onNavigatedFrom(const NavigationEventArgs &args);

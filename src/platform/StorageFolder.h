@@ -12,8 +12,19 @@ class QFile;
 
 namespace Platform {
 
-enum class CreationCollisionOption { GenerateUniqueName, ReplaceExisting, FailIfExists, OpenIfExists };
-enum class NameCollisionOption { GenerateUniqueName, ReplaceExisting, FailIfExists };
+enum class CreationCollisionOption
+{
+    GenerateUniqueName,
+    ReplaceExisting,
+    FailIfExists,
+    OpenIfExists
+};
+enum class NameCollisionOption
+{
+    GenerateUniqueName,
+    ReplaceExisting,
+    FailIfExists
+};
 
 class StorageFolder;
 
@@ -48,7 +59,7 @@ public:
         qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     QCoro::Task<QByteArray> readBytesAsync(qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     QCoro::Task<StorageFile> copyAsync(StorageFolder destination, QString desiredName,
-                                       NameCollisionOption option = NameCollisionOption::FailIfExists) const;
+        NameCollisionOption option = NameCollisionOption::FailIfExists) const;
     QCoro::Task<> deleteAsync() const;
 
 private:
@@ -69,10 +80,10 @@ public:
 
     static QCoro::Task<StorageFolder> getFolderFromPathAsync(QString path);
 
-    QCoro::Task<StorageFile> createFileAsync(QString name,
-                                             CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
-    QCoro::Task<StorageFolder> createFolderAsync(QString name,
-                                                 CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
+    QCoro::Task<StorageFile> createFileAsync(
+        QString name, CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
+    QCoro::Task<StorageFolder> createFolderAsync(
+        QString name, CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
     // Throws FileNotFoundException when there is no such file.
     QCoro::Task<StorageFile> getFileAsync(QString name) const;
     QCoro::Task<StorageFolder> getFolderAsync(QString name) const;

@@ -8,7 +8,12 @@
 
 namespace Platform {
 
-enum class UriKind { Absolute, Relative, RelativeOrAbsolute };
+enum class UriKind
+{
+    Absolute,
+    Relative,
+    RelativeOrAbsolute
+};
 
 // A web address as the app's records hold it: the text it was made from is kept as given, and an
 // absolute address also has a canonical form (scheme and host in lower case, host in its ASCII form,

@@ -25,8 +25,7 @@ class WebViewNavigationStartingEventArgs : public QObject
 public:
     explicit WebViewNavigationStartingEventArgs(const QUrl &url)
         : m_url(url)
-    {
-    }
+    { }
     [[nodiscard]] QUrl url() const { return m_url; }
     // The address as the address type; null when the type cannot hold what the engine reported.
     [[nodiscard]] Uri uri() const
@@ -50,8 +49,7 @@ class WebViewNewWindowRequestedEventArgs : public QObject
 public:
     explicit WebViewNewWindowRequestedEventArgs(const QUrl &url)
         : m_url(url)
-    {
-    }
+    { }
     [[nodiscard]] QUrl url() const { return m_url; }
     // The address as the address type; null when the type cannot hold what the engine reported.
     [[nodiscard]] Uri uri() const

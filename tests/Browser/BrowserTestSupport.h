@@ -61,7 +61,8 @@ inline bool waitForTitle(const Platform::WebView *view, const QString &title, in
 }
 
 // One entry of a stored site list: an address, allowed by its host or, marked exact, by itself.
-struct SiteEntry {
+struct SiteEntry
+{
     QString address;
     bool exact = false;
 };
@@ -71,7 +72,8 @@ inline QString siteListText(const QList<SiteEntry> &entries)
 {
     VantorelKiosk::DataModel::ContentList list;
     for (const SiteEntry &entry : entries) {
-        auto site = std::make_shared<VantorelKiosk::DataModel::Site>(Platform::Uri(entry.address), QStringLiteral("site"));
+        auto site = std::make_shared<VantorelKiosk::DataModel::Site>(
+            Platform::Uri(entry.address), QStringLiteral("site"));
         site->setRestrictToUrl(entry.exact);
         list.append(site);
     }

@@ -7,9 +7,15 @@
 
 // Where the rule reads a text otherwise than the engine, it is on the safe side: it reads no host
 // (an entry written so allows nothing), or a host that the engine never navigates to.
-enum class Reading { Same, RuleBlocks, EngineRefuses };
+enum class Reading
+{
+    Same,
+    RuleBlocks,
+    EngineRefuses
+};
 
-struct WebHostCase {
+struct WebHostCase
+{
     const char16_t *address;
     const char16_t *host;
     Reading reading = Reading::Same;
@@ -50,7 +56,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://2001::1]:80", u"" },
     { u"http://[2001::1]", u"[2001::1]" },
     { u"http://[::127.0.0.1]", u"[::7f00:1]" },
-    { u"http://[::127.0.0.1.]", u"[::7f00:1]", Reading::RuleBlocks },  // data: ""
+    { u"http://[::127.0.0.1.]", u"[::7f00:1]", Reading::RuleBlocks }, // data: ""
     { u"http://[0:0:0:0:0:0:13.1.68.3]", u"[::d01:4403]" },
     { u"http://[2001::1]:80", u"[2001::1]" },
     { u"http://example.com/././foo", u"example.com" },
@@ -78,7 +84,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://example.com/foo%2\u00C2\u00A9zbar", u"example.com" },
     { u"http://example.com/foo%41%7a", u"example.com" },
     { u"http://example.com/foo\u0009\u0091%91", u"example.com" },
-    { u"http://example.com/foo%00%51", u"", Reading::EngineRefuses },  // data: "example.com"
+    { u"http://example.com/foo%00%51", u"", Reading::EngineRefuses }, // data: "example.com"
     { u"http://example.com/(%28:%3A%29)", u"example.com" },
     { u"http://example.com/%3A%3a%3C%3c", u"example.com" },
     { u"http://example.com/foo\u0009bar", u"example.com" },
@@ -144,7 +150,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://[:]", u"" },
     { u"http://GOO\u00A0\u3000goo.com", u"" },
     { u"http://GOO\u200B\u2060\uFEFFgoo.com", u"googoo.com" },
-    { u"\u0000\u001B\u0004\u0012 http://example.com/\u001F \u000D ", u"" },  // data: "example.com"
+    { u"\u0000\u001B\u0004\u0012 http://example.com/\u001F \u000D ", u"" }, // data: "example.com"
     { u"http://www.foo\u3002bar.com", u"www.foo.bar.com" },
     { u"http://\uFDD0zyx.com", u"" },
     { u"http://%ef%b7%90zyx.com", u"" },
@@ -158,12 +164,12 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://10.0.0.XN--pokxncvks", u"10.0.0.xn--pokxncvks" },
     { u"http://10.0.0.xN--pokxncvks", u"10.0.0.xn--pokxncvks" },
     { u"http://\uFF27\uFF4F.com", u"go.com" },
-    { u"http://\uFF05\uFF14\uFF11.com", u"a.com", Reading::RuleBlocks },  // data: ""
-    { u"http://%ef%bc%85%ef%bc%94%ef%bc%91.com", u"a.com", Reading::RuleBlocks },  // data: ""
+    { u"http://\uFF05\uFF14\uFF11.com", u"a.com", Reading::RuleBlocks }, // data: ""
+    { u"http://%ef%bc%85%ef%bc%94%ef%bc%91.com", u"a.com", Reading::RuleBlocks }, // data: ""
     { u"http://\uFF05\uFF10\uFF10.com", u"" },
     { u"http://%ef%bc%85%ef%bc%90%ef%bc%90.com", u"" },
     { u"http://\u4F60\u597D\u4F60\u597D", u"xn--6qqa088eba" },
-    { u"https://fa\u00DF.ExAmPlE/", u"fass.example" },  // data: "xn--fa-hia.example"
+    { u"https://fa\u00DF.ExAmPlE/", u"fass.example" }, // data: "xn--fa-hia.example"
     { u"http://%zz%66%a.com", u"" },
     { u"http://%25", u"" },
     { u"http://hello%00", u"" },
@@ -174,18 +180,18 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://192.168.0.1 hello", u"" },
     { u"https://x x:12", u"" },
     { u"http://\uFF10\uFF38\uFF43\uFF10\uFF0E\uFF10\uFF12\uFF15\uFF10\uFF0E\uFF10\uFF11", u"192.168.0.1" },
-    { u"http://./", u"" },  // data: "."
-    { u"http://../", u"" },  // data: ".."
+    { u"http://./", u"" }, // data: "."
+    { u"http://../", u"" }, // data: ".."
     { u"http://[www.google.com]/", u"" },
     { u"http://[google.com]", u"" },
     { u"http://[::1.2.3.4x]", u"" },
-    { u"http://[::1.2.3.]", u"[::102:3]", Reading::RuleBlocks },  // data: ""
-    { u"http://[::1.2.]", u"[::100:2]", Reading::RuleBlocks },  // data: ""
+    { u"http://[::1.2.3.]", u"[::102:3]", Reading::RuleBlocks }, // data: ""
+    { u"http://[::1.2.]", u"[::100:2]", Reading::RuleBlocks }, // data: ""
     { u"http://[::.1.2]", u"" },
-    { u"http://[::1.]", u"[::1]", Reading::RuleBlocks },  // data: ""
+    { u"http://[::1.]", u"[::1]", Reading::RuleBlocks }, // data: ""
     { u"http://[::.1]", u"" },
-    { u"http://[::%31]", u"[::1]", Reading::RuleBlocks },  // data: ""
-    { u"http://%5B::1]", u"[::1]", Reading::RuleBlocks },  // data: ""
+    { u"http://[::%31]", u"[::1]", Reading::RuleBlocks }, // data: ""
+    { u"http://%5B::1]", u"[::1]", Reading::RuleBlocks }, // data: ""
     { u"http://foo:\U0001F4A9@example.com/bar", u"example.com" },
     { u"http://\U0001F600x@host/", u"host" },
     { u"http://a:\U0001F600x@host/", u"host" },
@@ -196,7 +202,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"https://@@@example", u"example" },
     { u"http://`{}:`{}@h/`{}\?`{}", u"h" },
     { u"http://host/\?'", u"host" },
-    { u"http://a\u0000b/", u"a" },  // data: ""
+    { u"http://a\u0000b/", u"a" }, // data: ""
     { u"http://a\u0001b/", u"" },
     { u"http://a\u0002b/", u"" },
     { u"http://a\u0003b/", u"" },
@@ -283,14 +289,16 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://ho%5Dst/", u"" },
     { u"http://ho%7Cst/", u"" },
     { u"http://ho%7Fst/", u"" },
-    { u"http://!\"$&'()*+,-.;=_`{}~/", u"" },  // data: "!\"$&'()*+,-.;=_`{}~"
+    { u"http://!\"$&'()*+,-.;=_`{}~/", u"" }, // data: "!\"$&'()*+,-.;=_`{}~"
     { u"https://example.com%80/", u"" },
     { u"https://example.com%A0/", u"" },
     { u"https://%e2%98%83", u"xn--n3h" },
     { u"http://127.0.0.1:10100/relative_import.html", u"127.0.0.1" },
     { u"http://facebook.com/\?foo=%7B%22abc%22", u"facebook.com" },
     { u"https://localhost:3000/jqueryui@1.2.3", u"localhost" },
-    { u"h\u0009t\u000At\u000Dp://h\u0009o\u000As\u000Dt:9\u00090\u000A0\u000D0/p\u0009a\u000At\u000Dh\?q\u0009u\u000Ae\u000Dry#f\u0009r\u000Aa\u000Dg", u"host" },
+    { u"h\u0009t\u000At\u000Dp://h\u0009o\u000As\u000Dt:9\u00090\u000A0\u000D0/"
+      u"p\u0009a\u000At\u000Dh\?q\u0009u\u000Ae\u000Dry#f\u0009r\u000Aa\u000Dg",
+        u"host" },
     { u"http://foo.bar/baz\?qux#foo\u0008bar", u"foo.bar" },
     { u"http://foo.bar/baz\?qux#foo\"bar", u"foo.bar" },
     { u"http://foo.bar/baz\?qux#foo<bar", u"foo.bar" },
@@ -351,7 +359,8 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://example.org/test\?a#%EF", u"example.org" },
     { u"http://example.org/test\?a#%GH", u"example.org" },
     { u"http://example.org/test\?a#b\u0000c", u"example.org" },
-    { u"https://www.example.com/path{\u007Fpath.html\?query'\u007F=query#fragment<\u007Ffragment", u"www.example.com" },
+    { u"https://www.example.com/path{\u007Fpath.html\?query'\u007F=query#fragment<\u007Ffragment",
+        u"www.example.com" },
     { u"https://user:pass[\u007F@foo/bar", u"foo" },
     { u"http://1.2.3.4.5", u"" },
     { u"http://1.2.3.4.5.", u"" },
@@ -378,7 +387,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://foo.09.", u"" },
     { u"http://foo.0x4", u"" },
     { u"http://foo.0x4.", u"" },
-    { u"http://foo.09..", u"" },  // data: "foo.09.."
+    { u"http://foo.09..", u"" }, // data: "foo.09.."
     { u"http://0999999999999999999/", u"" },
     { u"http://foo.0x", u"" },
     { u"http://foo.0XFfFfFfFfFfFfFfFfFfAcE123", u"" },
@@ -388,63 +397,100 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"https://x/\?\u0000y", u"x" },
     { u"https://x/\?#\u0000y", u"x" },
     { u"https://\uFFFFy", u"" },
-    { u"https://x/\uFFFFy", u"", Reading::EngineRefuses },  // data: "x"
+    { u"https://x/\uFFFFy", u"", Reading::EngineRefuses }, // data: "x"
     { u"https://x/\?\uFFFFy", u"x" },
     { u"https://x/\?#\uFFFFy", u"x" },
     { u"https://example.com/\"quoted\"", u"example.com" },
     { u"https://a%C2%ADb/", u"ab" },
     { u"https://\u00AD/", u"" },
     { u"https://%C2%AD/", u"" },
-    { u"https://xn--/", u"" },  // data: "xn--"
-    { u"http://aa--/", u"" },  // data: "aa--"
+    { u"https://xn--/", u"" }, // data: "xn--"
+    { u"http://aa--/", u"" }, // data: "aa--"
     { u"http://a\u2020--/", u"xn--a---kp0a" },
     { u"http://ab--c/", u"ab--c" },
-    { u"http://-x/", u"" },  // data: "-x"
+    { u"http://-x/", u"" }, // data: "-x"
     { u"http://-\u2020/", u"xn----xhn" },
-    { u"http://-x.xn--zca/", u"" },  // data: "-x.xn--zca"
-    { u"http://-x.\u00DF/", u"" },  // data: "-x.xn--zca"
-    { u"http://x-.xn--zca/", u"" },  // data: "x-.xn--zca"
-    { u"http://x-.\u00DF/", u"" },  // data: "x-.xn--zca"
-    { u"http://x..xn--zca/", u"" },  // data: "x..xn--zca"
-    { u"http://x..\u00DF/", u"" },  // data: "x..xn--zca"
+    { u"http://-x.xn--zca/", u"" }, // data: "-x.xn--zca"
+    { u"http://-x.\u00DF/", u"" }, // data: "-x.xn--zca"
+    { u"http://x-.xn--zca/", u"" }, // data: "x-.xn--zca"
+    { u"http://x-.\u00DF/", u"" }, // data: "x-.xn--zca"
+    { u"http://x..xn--zca/", u"" }, // data: "x..xn--zca"
+    { u"http://x..\u00DF/", u"" }, // data: "x..xn--zca"
     { u"http://xn--a/", u"xn--a" },
     { u"http://xn--a.xn--zca/", u"xn--a.xn--zca" },
     { u"http://xn--a.\u00DF/", u"", Reading::EngineRefuses },
-    { u"http://xn--ls8h=/", u"" },  // data: "xn--ls8h="
+    { u"http://xn--ls8h=/", u"" }, // data: "xn--ls8h="
     { u"http://xn--te\u0161la/", u"" },
     { u"http://xn--zca.xn--zca/", u"xn--zca.xn--zca" },
-    { u"http://xn--zca.\u00DF/", u"xn--zca.ss" },  // data: "xn--zca.xn--zca"
+    { u"http://xn--zca.\u00DF/", u"xn--zca.ss" }, // data: "xn--zca.xn--zca"
     { u"http://ab--c.xn--zca/", u"ab--c.xn--zca" },
-    { u"http://ab--c.\u00DF/", u"ab--c.ss" },  // data: "ab--c.xn--zca"
+    { u"http://ab--c.\u00DF/", u"ab--c.ss" }, // data: "ab--c.xn--zca"
     { u"http://\u200D.example/", u"" },
     { u"http://xn--1ug.example/", u"xn--1ug.example" },
     { u"http://\u064Aa/", u"", Reading::EngineRefuses },
     { u"http://xn--a-yoc/", u"xn--a-yoc" },
-    { u"http://\u0DC1\u0DCA\u200D\u0DBB\u0DD3/", u"xn--10cl1a0b" },  // data: "xn--10cl1a0b660p"
-    { u"http://\u0646\u0627\u0645\u0647\u200C\u0627\u06CC/", u"xn--mgba3gch31f" },  // data: "xn--mgba3gch31f060k"
+    { u"http://\u0DC1\u0DCA\u200D\u0DBB\u0DD3/", u"xn--10cl1a0b" }, // data: "xn--10cl1a0b660p"
+    { u"http://\u0646\u0627\u0645\u0647\u200C\u0627\u06CC/",
+        u"xn--mgba3gch31f" }, // data: "xn--mgba3gch31f060k"
     { u"http://\uFFFD.com/", u"" },
     { u"http://xn--zn7c.com/", u"xn--zn7c.com" },
-    { u"http://x01234567890123456789012345678901234567890123456789012345678901x/", u"" },  // data: "x01234567890123456789012345678901234567890123456789012345678901x"
-    { u"http://x01234567890123456789012345678901234567890123456789012345678901\u2020/", u"" },  // data: "xn--x01234567890123456789012345678901234567890123456789012345678901-6963b"
-    { u"http://x01234567890123456789012345678901234567890123456789012345678901x.xn--zca/", u"" },  // data: "x01234567890123456789012345678901234567890123456789012345678901x.xn--zca"
-    { u"http://x01234567890123456789012345678901234567890123456789012345678901x.\u00DF/", u"" },  // data: "x01234567890123456789012345678901234567890123456789012345678901x.xn--zca"
-    { u"http://01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.x/", u"01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.x" },
-    { u"http://01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.xn--zca/", u"01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.xn--zca" },
-    { u"http://01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.\u00DF/", u"01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.ss" },  // data: "01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.xn--zca"
+    { u"http://x01234567890123456789012345678901234567890123456789012345678901x/",
+        u"" }, // data: "x01234567890123456789012345678901234567890123456789012345678901x"
+    { u"http://x01234567890123456789012345678901234567890123456789012345678901\u2020/",
+        u"" }, // data: "xn--x01234567890123456789012345678901234567890123456789012345678901-6963b"
+    { u"http://x01234567890123456789012345678901234567890123456789012345678901x.xn--zca/",
+        u"" }, // data: "x01234567890123456789012345678901234567890123456789012345678901x.xn--zca"
+    { u"http://x01234567890123456789012345678901234567890123456789012345678901x.\u00DF/",
+        u"" }, // data: "x01234567890123456789012345678901234567890123456789012345678901x.xn--zca"
+    { u"http://"
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678."
+      u"x/",
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"0123456789012345678901234567890123456789012345678.x" },
+    { u"http://"
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678."
+      u"xn--zca/",
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"0123456789012345678901234567890123456789012345678.xn--zca" },
+    { u"http://"
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789."
+      u"01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678."
+      u"\u00DF/",
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"01234567890123456789012345678901234567890123456789."
+        u"0123456789012345678901234567890123456789012345678.ss" }, // data:
+                                                                   // "01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.01234567890123456789012345678901234567890123456789.0123456789012345678901234567890123456789012345678.xn--zca"
     { u"http://a\u00ADb/", u"ab" },
     { u"http://\u2260/", u"xn--1ch", Reading::RuleBlocks },
     { u"http://\u226E/", u"xn--gdh", Reading::RuleBlocks },
     { u"http://\u226F/", u"xn--hdh", Reading::RuleBlocks },
-    { u"http://=\u0338/", u"" },  // data: "xn--1ch"
-    { u"http://<\u0338/", u"" },  // data: "xn--gdh"
-    { u"http://>\u0338/", u"" },  // data: "xn--hdh"
-    { u"http://=\u00AD\u0338/", u"" },  // data: "xn--1ch"
-    { u"http://<\u00AD\u0338/", u"" },  // data: "xn--gdh"
-    { u"http://>\u00AD\u0338/", u"" },  // data: "xn--hdh"
-    { u"http://fa\u00DF.de/", u"fass.de" },  // data: "xn--fa-hia.de"
-    { u"http://\u03B2\u03CC\u03BB\u03BF\u03C2.com/", u"xn--nxasmq6b.com" },  // data: "xn--nxasmm1c.com"
-    { u"http://\u0DC1\u0DCA\u200D\u0DBB\u0DD3.com/", u"xn--10cl1a0b.com" },  // data: "xn--10cl1a0b660p.com"
-    { u"http://\u0646\u0627\u0645\u0647\u200C\u0627\u06CC.com/", u"xn--mgba3gch31f.com" },  // data: "xn--mgba3gch31f060k.com"
+    { u"http://=\u0338/", u"" }, // data: "xn--1ch"
+    { u"http://<\u0338/", u"" }, // data: "xn--gdh"
+    { u"http://>\u0338/", u"" }, // data: "xn--hdh"
+    { u"http://=\u00AD\u0338/", u"" }, // data: "xn--1ch"
+    { u"http://<\u00AD\u0338/", u"" }, // data: "xn--gdh"
+    { u"http://>\u00AD\u0338/", u"" }, // data: "xn--hdh"
+    { u"http://fa\u00DF.de/", u"fass.de" }, // data: "xn--fa-hia.de"
+    { u"http://\u03B2\u03CC\u03BB\u03BF\u03C2.com/", u"xn--nxasmq6b.com" }, // data: "xn--nxasmm1c.com"
+    { u"http://\u0DC1\u0DCA\u200D\u0DBB\u0DD3.com/", u"xn--10cl1a0b.com" }, // data: "xn--10cl1a0b660p.com"
+    { u"http://\u0646\u0627\u0645\u0647\u200C\u0627\u06CC.com/",
+        u"xn--mgba3gch31f.com" }, // data: "xn--mgba3gch31f060k.com"
     { u"http://www.loo\u0138out.net/", u"www.xn--looout-5bb.net" },
     { u"http://\u15EF\u15EF\u15EF.lookout.net/", u"xn--1qeaa.lookout.net" },
     { u"http://www.lookout.\u0441\u043E\u043C/", u"www.lookout.xn--l1adi" },
@@ -455,7 +501,7 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://\u1680lookout.net/", u"" },
     { u"http://\u001Flookout.net/", u"" },
     { u"http://look\u06DDout.net/", u"" },
-    { u"http://look\u180Eout.net/", u"" },  // data: "lookout.net"
+    { u"http://look\u180Eout.net/", u"" }, // data: "lookout.net"
     { u"http://look\u2060out.net/", u"lookout.net" },
     { u"http://look\uFEFFout.net/", u"lookout.net" },
     { u"http://look\U0001FFFEout.net/", u"" },
@@ -463,23 +509,23 @@ inline constexpr WebHostCase webHostCases[] = {
     { u"http://look\u2FF0out.net/", u"" },
     { u"http://look\u0341out.net/", u"xn--looout-kp7b.net" },
     { u"http://look\u202Eout.net/", u"" },
-    { u"http://look\u206Bout.net/", u"" },  // data: "lookout.net"
+    { u"http://look\u206Bout.net/", u"" }, // data: "lookout.net"
     { u"http://look\U000E0001out.net/", u"" },
     { u"http://look\U000E0020out.net/", u"" },
     { u"http://look\u05BEout.net/", u"", Reading::EngineRefuses },
     { u"http://B\u00FCcher.de/", u"xn--bcher-kva.de" },
     { u"http://\u2665.net/", u"xn--g6h.net" },
     { u"http://\u0378.net/", u"" },
-    { u"http://\u04C0.com/", u"" },  // data: "xn--s5a.com"
-    { u"http://\U0002F868.com/", u"" },  // data: "xn--snl.com"
-    { u"http://\u2183.com/", u"" },  // data: "xn--r5g.com"
+    { u"http://\u04C0.com/", u"" }, // data: "xn--s5a.com"
+    { u"http://\U0002F868.com/", u"" }, // data: "xn--snl.com"
+    { u"http://\u2183.com/", u"" }, // data: "xn--r5g.com"
     { u"http://look\u034Fout.net/", u"lookout.net" },
     { u"http://gOoGle.com/", u"google.com" },
     { u"http://\u09DC.com/", u"xn--15b8c.com" },
-    { u"http://\u1E9E.com/", u"ss.com" },  // data: "xn--zca.com"
-    { u"http://\u1E9E.foo.com/", u"ss.foo.com" },  // data: "xn--zca.foo.com"
-    { u"http://-foo.bar.com/", u"" },  // data: "-foo.bar.com"
-    { u"http://foo-.bar.com/", u"" },  // data: "foo-.bar.com"
+    { u"http://\u1E9E.com/", u"ss.com" }, // data: "xn--zca.com"
+    { u"http://\u1E9E.foo.com/", u"ss.foo.com" }, // data: "xn--zca.foo.com"
+    { u"http://-foo.bar.com/", u"" }, // data: "-foo.bar.com"
+    { u"http://foo-.bar.com/", u"" }, // data: "foo-.bar.com"
     { u"http://ab--cd.com/", u"ab--cd.com" },
     { u"http://xn--0.com/", u"xn--0.com" },
     { u"http://foo\u0300.bar.com/", u"xn--fo-3ja.bar.com" },

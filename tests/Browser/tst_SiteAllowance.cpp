@@ -51,7 +51,7 @@ void tst_SiteAllowance::webHostOfAddressTexts()
     if (host.isEmpty() && !webHost(address).isEmpty()) {
         // Only where the engine refuses the text: then nothing it reports can carry that host.
         const auto row = std::find_if(std::begin(webHostCases), std::end(webHostCases),
-                                      [&](const WebHostCase &entry) { return QString::fromUtf16(entry.address) == address; });
+            [&](const WebHostCase &entry) { return QString::fromUtf16(entry.address) == address; });
         QCOMPARE(row->reading, Reading::EngineRefuses);
         return;
     }
@@ -71,34 +71,41 @@ void tst_SiteAllowance::isPageAllowed_data()
     QTest::newRow("host: same address") << host << none << "https://www.example.com/start?x=1" << true;
     QTest::newRow("host: other scheme") << host << none << "http://www.example.com/" << true;
     QTest::newRow("host: other port") << host << none << "https://www.example.com:8443/" << true;
-    QTest::newRow("host: other path and query") << host << none << "https://www.example.com/a/b?c=d#e" << true;
+    QTest::newRow("host: other path and query")
+        << host << none << "https://www.example.com/a/b?c=d#e" << true;
     QTest::newRow("host: letter case") << host << none << "https://WWW.Example.COM/" << true;
     QTest::newRow("host: sub-domain") << host << none << "https://a.www.example.com/" << false;
     QTest::newRow("host: parent domain") << host << none << "https://example.com/" << false;
-    QTest::newRow("host: trailing dot is another name") << host << none << "https://www.example.com./" << false;
+    QTest::newRow("host: trailing dot is another name")
+        << host << none << "https://www.example.com./" << false;
     QTest::newRow("host: suffix look-alike") << host << none << "https://www.example.com.evil.test/" << false;
     QTest::newRow("host: prefix look-alike") << host << none << "https://evilwww.example.com/" << false;
     QTest::newRow("host: in user info") << host << none << "https://www.example.com@evil.test/" << false;
     QTest::newRow("host: user info before it") << host << none << "https://user:pw@www.example.com/" << true;
     QTest::newRow("host: in the path") << host << none << "https://evil.test/www.example.com" << false;
-    QTest::newRow("host: in the query") << host << none << "https://evil.test/?u=https://www.example.com/" << false;
+    QTest::newRow("host: in the query")
+        << host << none << "https://evil.test/?u=https://www.example.com/" << false;
 
     // An exact entry: its own address with any fragment (and any user info), nothing else.
     const QStringList exact { QStringLiteral("https://shop.example.com/page?id=7") };
     const QStringList exactWithFragment { QStringLiteral("https://shop.example.com/page?id=7#top") };
     QTest::newRow("exact: same") << none << exact << "https://shop.example.com/page?id=7" << true;
-    QTest::newRow("exact: with a fragment") << none << exact << "https://shop.example.com/page?id=7#reviews" << true;
-    QTest::newRow("exact entry with a fragment: without") << none << exactWithFragment << "https://shop.example.com/page?id=7" << true;
-    QTest::newRow("exact entry with a fragment: another") << none << exactWithFragment << "https://shop.example.com/page?id=7#x" << true;
-    QTest::newRow("exact: default port written") << none << exact << "https://shop.example.com:443/page?id=7" << true;
+    QTest::newRow("exact: with a fragment")
+        << none << exact << "https://shop.example.com/page?id=7#reviews" << true;
+    QTest::newRow("exact entry with a fragment: without")
+        << none << exactWithFragment << "https://shop.example.com/page?id=7" << true;
+    QTest::newRow("exact entry with a fragment: another")
+        << none << exactWithFragment << "https://shop.example.com/page?id=7#x" << true;
+    QTest::newRow("exact: default port written")
+        << none << exact << "https://shop.example.com:443/page?id=7" << true;
     QTest::newRow("exact: other query") << none << exact << "https://shop.example.com/page?id=8" << false;
     QTest::newRow("exact: no query") << none << exact << "https://shop.example.com/page" << false;
     QTest::newRow("exact: other path") << none << exact << "https://shop.example.com/page2?id=7" << false;
     QTest::newRow("exact: other scheme") << none << exact << "http://shop.example.com/page?id=7" << false;
     QTest::newRow("exact: other port") << none << exact << "https://shop.example.com:444/page?id=7" << false;
     QTest::newRow("exact: host root") << none << exact << "https://shop.example.com/" << false;
-    QTest::newRow("exact: host allowed by another entry") << QStringList { "http://shop.example.com" } << exact
-                                                          << "https://shop.example.com/other" << true;
+    QTest::newRow("exact: host allowed by another entry")
+        << QStringList { "http://shop.example.com" } << exact << "https://shop.example.com/other" << true;
 
     // An empty path segment makes another resource; dot segments do not.
     const QStringList exactPage { QStringLiteral("http://example.test/page?x=1") };
@@ -116,14 +123,16 @@ void tst_SiteAllowance::isPageAllowed_data()
     QTest::newRow("ipv4: one number") << ip << none << "http://2130706433/" << true;
     QTest::newRow("ipv4: octal") << ip << none << "http://0177.1/" << true;
     QTest::newRow("ipv4: another address") << ip << none << "http://127.0.0.2/" << false;
-    QTest::newRow("ipv4 entry in another notation") << QStringList { "http://0x7f000001/" } << none << "http://127.0.0.1/" << true;
+    QTest::newRow("ipv4 entry in another notation")
+        << QStringList { "http://0x7f000001/" } << none << "http://127.0.0.1/" << true;
     QTest::newRow("percent-encoded host") << host << none << "https://www.%65xample.com/" << true;
     const QStringList idn { QStringLiteral("https://bücher.example/") };
     QTest::newRow("idn: punycode of the entry") << idn << none << "https://xn--bcher-kva.example/" << true;
     QTest::newRow("idn: upper case") << idn << none << "https://B\u00dcCHER.example/" << true;
-    QTest::newRow("idn: look-alike with Cyrillic") << QStringList { "https://apple.example/" } << none
-                                                   << "https://\u0430pple.example/" << false;
-    QTest::newRow("ipv6: other notation") << QStringList { "http://[::1]/" } << none << "http://[0:0:0:0:0:0:0:1]/" << true;
+    QTest::newRow("idn: look-alike with Cyrillic")
+        << QStringList { "https://apple.example/" } << none << "https://\u0430pple.example/" << false;
+    QTest::newRow("ipv6: other notation")
+        << QStringList { "http://[::1]/" } << none << "http://[0:0:0:0:0:0:0:1]/" << true;
 
     // Addresses without a host match no entry, not even an entry without a host.
     const QStringList file { QStringLiteral("file:///srv/kiosk/index.html") };
@@ -169,25 +178,33 @@ bool sameHost(const QString &a, const QString &b)
 void tst_SiteAllowance::browserNavigatesToTheComparedHost()
 {
     QuickHarness harness;
-    auto *view = qobject_cast<Platform::WebView *>(harness.create("import KioskPlatform\nKioskWebView { width: 400; height: 300 }"));
+    auto *view = qobject_cast<Platform::WebView *>(
+        harness.create("import KioskPlatform\nKioskWebView { width: 400; height: 300 }"));
     QVERIFY(view);
     QList<QUrl> started;
-    connect(view, &Platform::WebView::navigationStarting, this, [&](Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
-        started.append(args->url());
-        // Nothing leaves this machine: every navigation but the blank start page's is refused.
-        args->cancel = args->url() != QUrl(QStringLiteral("about:blank"));
-    });
+    connect(view, &Platform::WebView::navigationStarting, this,
+        [&](Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
+            started.append(args->url());
+            // Nothing leaves this machine: every navigation but the blank start page's is refused.
+            args->cancel = args->url() != QUrl(QStringLiteral("about:blank"));
+        });
     // A blank page as the base, so that "http:host" is read as an address of its own.
     view->navigate(QUrl(QStringLiteral("about:blank")));
-    QVERIFY(waitUntil([&] { return !view->isLoading() && view->source() == QUrl(QStringLiteral("about:blank")); }));
+    QVERIFY(waitUntil(
+        [&] { return !view->isLoading() && view->source() == QUrl(QStringLiteral("about:blank")); }));
 
     QStringList mismatches;
     for (const WebHostCase &entry : webHostCases) {
         const QString address = QString::fromUtf16(entry.address);
         const QString expected = QString::fromUtf16(entry.host);
         started.clear();
-        const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray { address }).toJson(QJsonDocument::Compact));
-        const QString outcome = runScript(view, QStringLiteral("(function(){ try { location.href = %1[0]; return 'ok'; } catch (e) { return 'refused'; } })()").arg(literal)).toString();
+        const QString literal
+            = QString::fromUtf8(QJsonDocument(QJsonArray { address }).toJson(QJsonDocument::Compact));
+        const QString outcome = runScript(view,
+            QStringLiteral("(function(){ try { location.href = %1[0]; return 'ok'; } catch (e) { return "
+                           "'refused'; } })()")
+                .arg(literal))
+                                    .toString();
         // The host the engine navigates to, in its own words; none when it refuses the text.
         QString engineHost;
         QString ruleHost;
@@ -206,7 +223,8 @@ void tst_SiteAllowance::browserNavigatesToTheComparedHost()
         }
         // The rule reads the reported address as the engine does, or allows it nowhere.
         if (!sameHost(engineHost, expected) || (!ruleHost.isEmpty() && ruleHost != expected))
-            mismatches.append(QStringLiteral("%1 -> engine %2, rule %3, table %4").arg(address, engineHost, ruleHost, expected));
+            mismatches.append(QStringLiteral("%1 -> engine %2, rule %3, table %4")
+                                  .arg(address, engineHost, ruleHost, expected));
     }
     for (const QString &line : std::as_const(mismatches))
         qWarning().noquote() << line;

@@ -77,18 +77,22 @@ void tst_WebView::init()
     m_started.clear();
     m_newWindows.clear();
     m_server->clearRequests();
-    m_view = qobject_cast<WebView *>(m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 600 }"));
+    m_view = qobject_cast<WebView *>(
+        m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 600 }"));
     QVERIFY(m_view);
     QVERIFY(m_view->engineView());
-    connect(m_view, &WebView::navigationStarting, this, [this](WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
-        m_started.append(args->url());
-        args->cancel = args->url().host() == QLatin1String("blocked.test") || args->url().scheme() == QLatin1String("about");
-    });
-    connect(m_view, &WebView::newWindowRequested, this, [this](WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args) {
-        m_newWindows.append(args->url());
-        sender->navigate(args->url());
-        args->handled = true;
-    });
+    connect(m_view, &WebView::navigationStarting, this,
+        [this](WebView *, Platform::WebViewNavigationStartingEventArgs *args) {
+            m_started.append(args->url());
+            args->cancel = args->url().host() == QLatin1String("blocked.test")
+                || args->url().scheme() == QLatin1String("about");
+        });
+    connect(m_view, &WebView::newWindowRequested, this,
+        [this](WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args) {
+            m_newWindows.append(args->url());
+            sender->navigate(args->url());
+            args->handled = true;
+        });
 }
 
 void tst_WebView::cleanup()
@@ -123,13 +127,17 @@ void tst_WebView::refusedNavigationLoadsNothing_data()
         const QByteArray target = m_server->url(host, QStringLiteral("/target")).toUtf8();
         const QByteArray tag = host == blocked ? " refused" : " allowed";
         QTest::newRow("typed" + tag) << QByteArray() << QString() << host;
-        QTest::newRow("script" + tag) << QByteArray() << QStringLiteral("location.href = '%1'").arg(QString::fromUtf8(target)) << host;
+        QTest::newRow("script" + tag)
+            << QByteArray() << QStringLiteral("location.href = '%1'").arg(QString::fromUtf8(target)) << host;
         QTest::newRow("link" + tag) << "<a id='go' href='" + target + "'>go</a>"
                                     << QStringLiteral("document.getElementById('go').click()") << host;
-        QTest::newRow("form" + tag) << "<form method='post' action='" + target + "'><input name='q' value='x'></form>"
+        QTest::newRow("form" + tag) << "<form method='post' action='" + target
+                + "'><input name='q' value='x'></form>"
                                     << QStringLiteral("document.forms[0].submit()") << host;
-        QTest::newRow("redirect" + tag) << QByteArray() << QStringLiteral("location.href = '/redirect-%1'").arg(host) << host;
-        QTest::newRow("meta refresh" + tag) << "<meta http-equiv='refresh' content='0; url=" + target + "'>" << QString() << host;
+        QTest::newRow("redirect" + tag)
+            << QByteArray() << QStringLiteral("location.href = '/redirect-%1'").arg(host) << host;
+        QTest::newRow("meta refresh" + tag)
+            << "<meta http-equiv='refresh' content='0; url=" + target + "'>" << QString() << host;
     }
 }
 
@@ -194,9 +202,11 @@ void tst_WebView::newWindowRequestsAreReported_data()
     for (const QString &host : { QStringLiteral("other.test"), QStringLiteral("blocked.test") }) {
         const QByteArray target = m_server->url(host, QStringLiteral("/target")).toUtf8();
         const QByteArray tag = host == QLatin1String("blocked.test") ? " refused" : " allowed";
-        QTest::newRow("window.open" + tag) << QByteArray() << QStringLiteral("window.open('%1')").arg(QString::fromUtf8(target)) << host;
-        QTest::newRow("target=_blank" + tag) << "<a id='go' target='_blank' href='" + target + "'>go</a>"
-                                             << QStringLiteral("document.getElementById('go').click()") << host;
+        QTest::newRow("window.open" + tag)
+            << QByteArray() << QStringLiteral("window.open('%1')").arg(QString::fromUtf8(target)) << host;
+        QTest::newRow("target=_blank" + tag)
+            << "<a id='go' target='_blank' href='" + target + "'>go</a>"
+            << QStringLiteral("document.getElementById('go').click()") << host;
     }
 }
 
@@ -225,7 +235,8 @@ void tst_WebView::scriptResult()
 {
     QVERIFY(loadStart("<p id='p'>text</p>"));
     QCOMPARE(runScript(m_view, QStringLiteral("6 * 7")).toInt(), 42);
-    QCOMPARE(runScript(m_view, QStringLiteral("document.getElementById('p').textContent")).toString(), QStringLiteral("text"));
+    QCOMPARE(runScript(m_view, QStringLiteral("document.getElementById('p').textContent")).toString(),
+        QStringLiteral("text"));
 }
 
 void tst_WebView::goBackIsANavigation()
@@ -237,7 +248,8 @@ void tst_WebView::goBackIsANavigation()
     m_started.clear();
     m_view->goBack();
     QVERIFY(waitForTitle(m_view, QStringLiteral("start")));
-    QCOMPARE(m_started, QList<QUrl> { QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/start"))) });
+    QCOMPARE(m_started,
+        QList<QUrl> { QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/start"))) });
 }
 
 void tst_WebView::gotFocus()
@@ -254,7 +266,8 @@ void tst_WebView::downloadsDoNotStart()
     TestHttpServer::Response file;
     file.contentType = "application/octet-stream";
     file.body = QByteArray(2048, 'x');
-    file.headers.append(qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"file.bin\"")));
+    file.headers.append(
+        qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"file.bin\"")));
     m_server->route("/file.bin", file);
     QTemporaryDir downloads;
     QObject *profile = m_view->engineView()->property("profile").value<QObject *>();
@@ -274,7 +287,8 @@ void tst_WebView::noContextMenu()
 {
     QVERIFY(loadStart("<a id='go' href='/target' style='display:block;width:400px;height:300px'>link</a>"));
     QList<bool> accepted;
-    connect(m_view->engineView(), SIGNAL(contextMenuRequested(QWebEngineContextMenuRequest*)), this, SLOT(recordMenuRequest(QWebEngineContextMenuRequest*)));
+    connect(m_view->engineView(), SIGNAL(contextMenuRequested(QWebEngineContextMenuRequest *)), this,
+        SLOT(recordMenuRequest(QWebEngineContextMenuRequest *)));
     m_menuRequests = &accepted;
     QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
     QVERIFY(waitUntil([&] { return !accepted.isEmpty(); }));
@@ -282,7 +296,8 @@ void tst_WebView::noContextMenu()
     settle();
     const auto items = m_harness->window()->contentItem()->findChildren<QQuickItem *>();
     for (const QQuickItem *item : items)
-        QVERIFY2(!QByteArray(item->metaObject()->className()).contains("Menu"), item->metaObject()->className());
+        QVERIFY2(
+            !QByteArray(item->metaObject()->className()).contains("Menu"), item->metaObject()->className());
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
     m_menuRequests = nullptr;
 }

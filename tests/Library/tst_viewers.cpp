@@ -2,12 +2,12 @@
 #include "TestMain.h"
 
 #include "Controls/PdfPageItem.h"
+#include "Dialogs/SiteViewAlert.h"
 #include "Pages/FullScreenImage.h"
 #include "Pages/FullScreenPdf.h"
 #include "Pages/FullScreenVideo.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
-#include "Dialogs/SiteViewAlert.h"
 #include "Pages/SiteViewPage.h"
 
 #include "DataModel/FileLimits.h"

@@ -269,10 +269,9 @@ private Q_SLOTS:
             << QByteArray("<KioskContent><Extra/><DisplayName>a</DisplayName><DisplayName>b</DisplayName>"
                           "<Type xmlns=\"urn:x\">t</Type></KioskContent>")
             << "[KioskContent{DisplayName=\"a\" ext:Extra@-1 ext:DisplayName@0 ext:Type@0}]";
-        QTest::newRow("whitespace, comments and instructions are skipped")
-            << QByteArray("\n <!-- c --> <?pi x?>\t<KioskContent> <FileName>f</FileName> <!-- c --> "
-                          "</KioskContent>\n")
-            << "[KioskContent{FileName=\"f\"}]";
+        QTest::newRow("whitespace, comments and instructions are skipped") << QByteArray(
+            "\n <!-- c --> <?pi x?>\t<KioskContent> <FileName>f</FileName> <!-- c --> "
+            "</KioskContent>\n") << "[KioskContent{FileName=\"f\"}]";
         QTest::newRow("colour components match in order and by namespace") << QByteArray(
             "<KioskContent i:type=\"Site\"><Background xmlns:z=\"" + colorNs
             + "\"><z:R>1</z:R><z:A>255</z:A><Other/><z:X>9</z:X></Background>"
@@ -280,14 +279,15 @@ private Q_SLOTS:
             + colorNs
             + "\"><a:A> 1 </a:A><a:G>+2</a:G></Foreground>"
               "</KioskContent>") << "[Site{Background=#00010000 Foreground=#01000200}]";
-        QTest::newRow("value forms")
-            << QByteArray("<KioskContent i:type=\"Site\"><Address>https://EXAMPLE.org</Address>"
-                          "<Radius> 1E3 </Radius><RestrictToUrl>true</RestrictToUrl></KioskContent>"
-                          "<KioskContent i:type=\"Site\"><Address/><Radius>-0</Radius></KioskContent>"
-                          "<KioskContent i:type=\"Site\"><Radius>INF</Radius><RestrictToUrl>0</RestrictToUrl>"
-                          "</KioskContent>")
-            << "[Site{Address=\"https://EXAMPLE.org\" Radius=1000 RestrictToUrl}, Site{Address=\"\" Radius=-0}, "
-               "Site{Radius=INF}]";
+        QTest::newRow("value forms") << QByteArray(
+            "<KioskContent i:type=\"Site\"><Address>https://EXAMPLE.org</Address>"
+            "<Radius> 1E3 </Radius><RestrictToUrl>true</RestrictToUrl></KioskContent>"
+            "<KioskContent i:type=\"Site\"><Address/><Radius>-0</Radius></KioskContent>"
+            "<KioskContent i:type=\"Site\"><Radius>INF</Radius><RestrictToUrl>0</RestrictToUrl>"
+            "</KioskContent>")
+                                     << "[Site{Address=\"https://EXAMPLE.org\" Radius=1000 RestrictToUrl}, "
+                                        "Site{Address=\"\" Radius=-0}, "
+                                        "Site{Radius=INF}]";
         QTest::newRow("character data forms") << QByteArray(
             "<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>")
                                               << "[KioskContent{FileName=\"a<b>&é🎬\"}]";
@@ -316,8 +316,8 @@ private Q_SLOTS:
         for (const QByteArray &prefix :
             { QByteArray("\xEF\xBB\xBF"), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"),
                 QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- edited -->") })
-            QCOMPARE(
-                dumpList(ReadTreeFile(prefix + body).get()), QStringLiteral("[KioskContent{FileName=\"é\"}]"));
+            QCOMPARE(dumpList(ReadTreeFile(prefix + body).get()),
+                QStringLiteral("[KioskContent{FileName=\"é\"}]"));
     }
 
     // Elements that are not members are written back where they stood; the rest of the record is

@@ -26,9 +26,9 @@ QJsonObject parseObject(const QString &text)
 // Everything that is stored of a site, for comparing two lists read from different texts.
 QString siteSummary(const Site &s)
 {
-    return QStringList { s.addressText(), s.title(), QString::number(s.background().A), QString::number(s.foreground().R),
-                         s.fontFamily(), QString::number(s.radius()), s.restrictToUrl() ? "r" : "-", s.type(),
-                         s.displayName() }
+    return QStringList { s.addressText(), s.title(), QString::number(s.background().A),
+        QString::number(s.foreground().R), s.fontFamily(), QString::number(s.radius()),
+        s.restrictToUrl() ? "r" : "-", s.type(), s.displayName() }
         .join(QLatin1Char('|'));
 }
 } // namespace
@@ -60,7 +60,8 @@ private slots:
     {
         ImageContent image(QStringLiteral("/p/a.jpg"), QStringLiteral("a.jpg"), QStringLiteral("/t/a.png"));
         QCOMPARE(image.displayName(), QStringLiteral("a.jpg"));
-        QCOMPARE(parseObject(ContentJson::writeRecord(image)).value("DisplayName").toString(), QStringLiteral("a.jpg"));
+        QCOMPARE(parseObject(ContentJson::writeRecord(image)).value("DisplayName").toString(),
+            QStringLiteral("a.jpg"));
         image.setDisplayName(QStringLiteral("Affiche"));
         QCOMPARE(image.displayName(), QStringLiteral("Affiche"));
         image.setDisplayName(QStringLiteral(""));
@@ -68,7 +69,8 @@ private slots:
 
         // Read back, the display name is explicit and no longer follows the file name.
         image.setDisplayName(QString());
-        const ContentList one { std::make_shared<ImageContent>(QStringLiteral("/p/b.jpg"), QStringLiteral("b.jpg"), QString()) };
+        const ContentList one { std::make_shared<ImageContent>(
+            QStringLiteral("/p/b.jpg"), QStringLiteral("b.jpg"), QString()) };
         const auto list = ContentJson::readList(ContentJson::writeList(&one), ContentKind::ImageContent);
         const auto read = list->atAs<ImageContent>(0);
         read->setFileName(QStringLiteral("c.jpg"));
@@ -79,9 +81,11 @@ private slots:
     {
         KioskCategory category;
         category.setName(QStringLiteral("Expositions"));
-        category.Children->append(std::make_shared<PdfContent>(QStringLiteral("/p/x.pdf"), QStringLiteral("x.pdf"), QString(), true));
+        category.Children->append(std::make_shared<PdfContent>(
+            QStringLiteral("/p/x.pdf"), QStringLiteral("x.pdf"), QString(), true));
         const QJsonObject object = parseObject(ContentJson::writeRecord(category));
-        QCOMPARE(object.keys(), (QStringList { "Children", "DisplayName", "FileName", "Name", "Path", "ThumbnailPath", "Type" }));
+        QCOMPARE(object.keys(),
+            (QStringList { "Children", "DisplayName", "FileName", "Name", "Path", "ThumbnailPath", "Type" }));
         for (const char *member : { "Type", "Path", "FileName", "DisplayName", "ThumbnailPath" })
             QVERIFY2(object.value(QLatin1String(member)).isNull(), member);
         const QJsonObject pdf = object.value("Children").toArray().at(0).toObject();
@@ -90,8 +94,9 @@ private slots:
 
         Site site(Uri(QStringLiteral("HTTPS://Musee.Example.org")), QStringLiteral("Musée"));
         const QJsonObject siteObject = parseObject(ContentJson::writeRecord(site));
-        QCOMPARE(siteObject.keys(), (QStringList { "Address", "Background", "DisplayName", "FileName", "FontFamily", "Foreground",
-                                                   "Path", "Radius", "RestrictToUrl", "ThumbnailPath", "Title", "Type" }));
+        QCOMPARE(siteObject.keys(),
+            (QStringList { "Address", "Background", "DisplayName", "FileName", "FontFamily", "Foreground",
+                "Path", "Radius", "RestrictToUrl", "ThumbnailPath", "Title", "Type" }));
         // The address is kept as typed; DisplayAddress gives the normalised form.
         QCOMPARE(siteObject.value("Address").toString(), QStringLiteral("HTTPS://Musee.Example.org"));
         QCOMPARE(site.displayAddress(), QStringLiteral("https://musee.example.org/"));
@@ -108,7 +113,8 @@ private slots:
         first->setRadius(12.5);
         first->setRestrictToUrl(true);
         sites.append(first);
-        sites.append(std::make_shared<Site>(Uri(QStringLiteral("http://b.example/path?q=1")), QStringLiteral("B")));
+        sites.append(
+            std::make_shared<Site>(Uri(QStringLiteral("http://b.example/path?q=1")), QStringLiteral("B")));
 
         const QString tagged = ContentJson::writeTaggedList(&sites);
         const QString plain = ContentJson::writeList(&sites);
@@ -137,22 +143,27 @@ private slots:
     void readingMembers()
     {
         // A missing "Type" keeps the constructor's kind word; a plain record has none.
-        const auto site = ContentJson::readList(QStringLiteral("[{\"Address\":\"https://x.example\",\"Title\":\"X\"}]"),
-                                                ContentKind::Site)->atAs<Site>(0);
+        const auto site = ContentJson::readList(
+            QStringLiteral("[{\"Address\":\"https://x.example\",\"Title\":\"X\"}]"), ContentKind::Site)
+                              ->atAs<Site>(0);
         QCOMPARE(site->type(), QStringLiteral("Site"));
         QCOMPARE(site->addressText(), QStringLiteral("https://x.example"));
         QVERIFY(ContentJson::readRecord(QStringLiteral("{\"FileName\":\"a.jpg\"}"))->type().isNull());
         // The element's "Type" does not choose the class; null members become none; unknown ones are skipped.
         const auto image = ContentJson::readList(
-            QStringLiteral("[{\"Type\":\"Video\",\"FileName\":null,\"Path\":\"\",\"$type\":\"x\",\"Extra\":1}]"),
-            ContentKind::ImageContent)->at(0);
+            QStringLiteral(
+                "[{\"Type\":\"Video\",\"FileName\":null,\"Path\":\"\",\"$type\":\"x\",\"Extra\":1}]"),
+            ContentKind::ImageContent)
+                               ->at(0);
         QVERIFY(qobject_cast<ImageContent *>(image.get()));
         QCOMPARE(image->type(), QStringLiteral("Video"));
         QVERIFY(image->fileName().isNull());
         QVERIFY(!image->path().isNull());
         QVERIFY(image->path().isEmpty());
         // A relative address reads, but has no display address.
-        const auto relative = ContentJson::readList(QStringLiteral("[{\"Address\":\"pages/a.html\"}]"), ContentKind::Site)->atAs<Site>(0);
+        const auto relative
+            = ContentJson::readList(QStringLiteral("[{\"Address\":\"pages/a.html\"}]"), ContentKind::Site)
+                  ->atAs<Site>(0);
         QCOMPARE(relative->addressText(), QStringLiteral("pages/a.html"));
         QVERIFY_THROWS_EXCEPTION(Platform::UriFormatException, relative->displayAddress());
         // JSON null as a whole yields no list.
@@ -165,7 +176,8 @@ private slots:
         const Color blue = ContentJson::readColor(QStringLiteral("{\"A\":255,\"R\":0,\"G\":0,\"B\":255}"));
         QCOMPARE(blue, Color::fromArgb(255, 0, 0, 255));
         QCOMPARE(ContentJson::readColor(QStringLiteral("{\"B\":255,\"G\":0,\"A\":255,\"R\":0}")), blue);
-        QCOMPARE(ContentJson::readColor(ContentJson::writeColor(Color::fromArgb(1, 2, 3, 4))), Color::fromArgb(1, 2, 3, 4));
+        QCOMPARE(ContentJson::readColor(ContentJson::writeColor(Color::fromArgb(1, 2, 3, 4))),
+            Color::fromArgb(1, 2, 3, 4));
         QCOMPARE(ContentJson::readNumber(ContentJson::writeNumber(12.5)), 12.5);
         QCOMPARE(ContentJson::readNumber(QStringLiteral("6")), 6.0);
         QCOMPARE(ContentJson::writeNumber(6), QStringLiteral("6"));

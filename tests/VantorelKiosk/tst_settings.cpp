@@ -15,7 +15,8 @@ private slots:
         KioskTest::DataFolder data;
         auto &store = data.settings();
         // Absent keys give the reader's default.
-        QCOMPARE(ReadSettings(store, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout), QStringLiteral("2"));
+        QCOMPARE(ReadSettings(store, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout),
+            QStringLiteral("2"));
         QCOMPARE(ReadSettings(store, SettingsKeys::BarSize, SettingsDefaults::BarSize), 100.0);
         QCOMPARE(ReadSettings(store, SettingsKeys::Password, defaultAdminPassword()), defaultAdminPassword());
 
@@ -28,8 +29,10 @@ private slots:
         QCOMPARE(ReadSettings(store, SettingsKeys::BarSize, 100.0), 64.5);
 
         // A value of the other type is an invalid conversion.
-        QVERIFY_THROWS_EXCEPTION(Platform::InvalidCastException, ReadSettings(store, SettingsKeys::BarSize, QString()));
-        QVERIFY_THROWS_EXCEPTION(Platform::InvalidCastException, ReadSettings(store, SettingsKeys::Timeout, 2.0));
+        QVERIFY_THROWS_EXCEPTION(
+            Platform::InvalidCastException, ReadSettings(store, SettingsKeys::BarSize, QString()));
+        QVERIFY_THROWS_EXCEPTION(
+            Platform::InvalidCastException, ReadSettings(store, SettingsKeys::Timeout, 2.0));
 
         // Keys are case-sensitive, and JSON keys hold texts only.
         store.insert(SettingsKeys::ConfigWhitelist, QStringLiteral("[\"example.com\"]"));
@@ -54,13 +57,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("same") << "Secret1" << "Secret1" << true;
-        QTest::newRow("trailing blank") << "Secret1 " << "Secret1" << false;
-        QTest::newRow("other case") << "secret1" << "Secret1" << false;
-        QTest::newRow("prefix") << "Secret" << "Secret1" << false;
-        QTest::newRow("empty matches empty") << "" << "" << true;
-        QTest::newRow("empty against text") << "" << "Secret1" << false;
-        QTest::newRow("unicode") << "mot-de-passe-été" << "mot-de-passe-été" << true;
+        QTest::newRow("same") << "Secret1"
+                              << "Secret1" << true;
+        QTest::newRow("trailing blank") << "Secret1 "
+                                        << "Secret1" << false;
+        QTest::newRow("other case") << "secret1"
+                                    << "Secret1" << false;
+        QTest::newRow("prefix") << "Secret"
+                                << "Secret1" << false;
+        QTest::newRow("empty matches empty") << ""
+                                             << "" << true;
+        QTest::newRow("empty against text") << ""
+                                            << "Secret1" << false;
+        QTest::newRow("unicode") << "mot-de-passe-été"
+                                 << "mot-de-passe-été" << true;
     }
     void plainPasswords()
     {
@@ -95,7 +105,8 @@ private slots:
     {
         KioskTest::DataFolder data;
         auto &store = data.settings();
-        QVERIFY(IsAdminPassword(defaultAdminPassword(), ReadSettings(store, SettingsKeys::Password, defaultAdminPassword())));
+        QVERIFY(IsAdminPassword(
+            defaultAdminPassword(), ReadSettings(store, SettingsKeys::Password, defaultAdminPassword())));
         store.insert(SettingsKeys::Password, HashAdminPassword(QStringLiteral("nouveau")));
         const QString stored = ReadSettings(store, SettingsKeys::Password, defaultAdminPassword());
         QVERIFY(!IsAdminPassword(defaultAdminPassword(), stored));

@@ -24,7 +24,8 @@ protected:
     void componentComplete() override
     {
         Page::componentComplete();
-        events << QStringLiteral("built:%1").arg(element<QQuickItem>(QStringLiteral("inner")) ? "markup" : "empty");
+        events << QStringLiteral("built:%1")
+                      .arg(element<QQuickItem>(QStringLiteral("inner")) ? "markup" : "empty");
     }
     void onNavigatedTo(const NavigationEventArgs &args) override
     {
@@ -66,7 +67,8 @@ private slots:
     void init()
     {
         harness = std::make_unique<KioskTest::QuickHarness>();
-        frame = qobject_cast<Frame *>(harness->create("import KioskPlatform\nNavigationFrame { width: 640; height: 480 }"));
+        frame = qobject_cast<Frame *>(
+            harness->create("import KioskPlatform\nNavigationFrame { width: 640; height: 480 }"));
         QVERIFY(frame);
         TestPage::events.clear();
     }
@@ -81,7 +83,8 @@ private slots:
         QCOMPARE(page->frame(), frame);
         QCOMPARE(page->size(), QSizeF(640, 480));
         QCOMPARE(page->parameter.toString(), QStringLiteral("first"));
-        QCOMPARE(TestPage::events, (QStringList { QStringLiteral("built:markup"), QStringLiteral("to:first") }));
+        QCOMPARE(
+            TestPage::events, (QStringList { QStringLiteral("built:markup"), QStringLiteral("to:first") }));
         QCOMPARE(navigated.size(), 1);
         QVERIFY(!frame->canGoBack());
     }
@@ -100,8 +103,8 @@ private slots:
         QVERIFY(!frame->canGoBack());
         QVERIFY(!frame->goBack());
         QCOMPARE(TestPage::events,
-                 (QStringList { "built:markup", "to:first", "built:markup", "from", "to:second", "built:markup", "from",
-                                "to:first" }));
+            (QStringList { "built:markup", "to:first", "built:markup", "from", "to:second", "built:markup",
+                "from", "to:first" }));
     }
 
     void backStackKeepsTheLatestPages()
@@ -117,11 +120,12 @@ private slots:
     void failedNavigationIsReported()
     {
         QSignalSpy failed(frame, &Frame::navigationFailed);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot show PageWithoutMarkup")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("cannot show PageWithoutMarkup")));
         QVERIFY(!frame->navigate<PageWithoutMarkup>());
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().value<NavigationFailedEventArgs>().sourcePageTypeName(),
-                 QStringLiteral("PageWithoutMarkup"));
+            QStringLiteral("PageWithoutMarkup"));
         QVERIFY(!frame->content());
     }
 
@@ -146,7 +150,8 @@ private slots:
         QVERIFY(!dialog->isVisible());
 
         // A handler that hides the dialog closes it without a button result.
-        connect(dialog, &ContentDialog::secondaryButtonClick, dialog, [](ContentDialog *sender, auto *) { sender->hide(); });
+        connect(dialog, &ContentDialog::secondaryButtonClick, dialog,
+            [](ContentDialog *sender, auto *) { sender->hide(); });
         auto again = dialog->showAsync();
         dialog->clickSecondaryButton();
         QCOMPARE(KioskTest::await(std::move(again)), ContentDialogResult::None);
@@ -164,9 +169,9 @@ private slots:
         QTRY_VERIFY(second->isOpen());
         QCOMPARE(ContentDialog::openDialog(), second);
         second->clickSecondaryButton();
-                QCOMPARE(KioskTest::await(std::move(secondShown)), ContentDialogResult::Secondary);
-                QCOMPARE(KioskTest::await(std::move(firstShown)), ContentDialogResult::None);
-        
+        QCOMPARE(KioskTest::await(std::move(secondShown)), ContentDialogResult::Secondary);
+        QCOMPARE(KioskTest::await(std::move(firstShown)), ContentDialogResult::None);
+
         // A dialog destroyed while open releases whoever awaits it.
         auto *third = ContentDialog::create<TestDialog>(harness->root());
         auto thirdShown = third->showAsync();

@@ -5,11 +5,11 @@
 #include "TestSupport.h"
 
 // Like QTEST_MAIN, with the kiosk's process setup and its QML modules.
-#define KIOSK_TEST_MAIN(TestClass)                                                                                     \
-    int main(int argc, char **argv)                                                                                    \
-    {                                                                                                                  \
-        KioskTest::prepareTestProcess();                                                                               \
-        KioskTest::TestApplication app(argc, argv);                                                                    \
-        TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+#define KIOSK_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        KioskTest::prepareTestProcess();                                                                     \
+        KioskTest::TestApplication app(argc, argv);                                                          \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

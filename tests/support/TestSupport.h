@@ -33,7 +33,6 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
-
 // A fresh data folder for one test: settings store and local folder start empty.
 class DataFolder
 {
@@ -101,8 +100,7 @@ inline bool spinUntil(const bool &done, int timeoutMs)
 } // namespace detail
 
 // Runs the event loop until `task` is done or `timeoutMs` has passed; returns whether it finished.
-template<class T>
-bool waitFor(QCoro::Task<T> &task, int timeoutMs = 10000)
+template<class T> bool waitFor(QCoro::Task<T> &task, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -113,8 +111,7 @@ bool waitFor(QCoro::Task<T> &task, int timeoutMs = 10000)
 
 // Runs the event loop until `task` completes and returns its result, rethrowing what it threw.
 // Throws std::runtime_error when it has not completed within `timeoutMs`.
-template<class T>
-T await(QCoro::Task<T> task, int timeoutMs = 20000)
+template<class T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
 {
     std::optional<T> result;
     std::exception_ptr error;
@@ -142,4 +139,3 @@ inline void await(QCoro::Task<> task, int timeoutMs = 20000)
 void prepareTestProcess();
 
 } // namespace KioskTest
-

@@ -153,10 +153,8 @@ QJsonValue textValue(const QString &text)
 
 QJsonValue colorValue(const Color &color, bool typeTags)
 {
-    QJsonObject object { { QStringLiteral("A"), int(color.A) },
-                         { QStringLiteral("R"), int(color.R) },
-                         { QStringLiteral("G"), int(color.G) },
-                         { QStringLiteral("B"), int(color.B) } };
+    QJsonObject object { { QStringLiteral("A"), int(color.A) }, { QStringLiteral("R"), int(color.R) },
+        { QStringLiteral("G"), int(color.G) }, { QStringLiteral("B"), int(color.B) } };
     // QJsonObject keeps its members sorted, and "$" sorts before every letter: "$type" comes first.
     if (typeTags)
         object.insert(QStringLiteral("$type"), colorTypeTag());
@@ -216,8 +214,9 @@ Color readColorObject(const QJsonValue &value, const QString &member)
             return;
         const double d = v.isDouble() ? v.toDouble() : -1;
         if (!v.isDouble() || d < 0 || d > 255 || std::floor(d) != d)
-            throw FormatException(QStringLiteral("colour channel \"%1\" of \"%2\" is not a whole number from 0 to 255")
-                                      .arg(QLatin1String(name), member));
+            throw FormatException(
+                QStringLiteral("colour channel \"%1\" of \"%2\" is not a whole number from 0 to 255")
+                    .arg(QLatin1String(name), member));
         out = quint8(d);
     };
     channel("A", color.A);
@@ -276,7 +275,8 @@ QString typeTag(ContentKind kind)
 
 QString listTypeTag(ContentKind kind)
 {
-    return QStringLiteral("VantorelKiosk::DataModel::ContentList<VantorelKiosk::DataModel::%1>, VantorelKiosk")
+    return QStringLiteral(
+        "VantorelKiosk::DataModel::ContentList<VantorelKiosk::DataModel::%1>, VantorelKiosk")
         .arg(KioskContent::kindName(kind));
 }
 
@@ -299,13 +299,13 @@ QJsonObject toObject(const KioskContent &record, bool typeTags)
         object.insert(QStringLiteral("AuthorizePrint"), pdf->authorizePrint());
     } else if (const auto *category = qobject_cast<const KioskCategory *>(&record)) {
         object.insert(QStringLiteral("Name"), textValue(category->name()));
-        object.insert(QStringLiteral("Children"), category->Children
-                          ? QJsonValue(listArray(category->Children.get(), typeTags))
-                          : QJsonValue(QJsonValue::Null));
+        object.insert(QStringLiteral("Children"),
+            category->Children ? QJsonValue(listArray(category->Children.get(), typeTags))
+                               : QJsonValue(QJsonValue::Null));
     } else if (const auto *site = qobject_cast<const Site *>(&record)) {
         object.insert(QStringLiteral("Address"),
-                      site->address().isNull() ? QJsonValue(QJsonValue::Null)
-                                               : QJsonValue(site->address().originalString()));
+            site->address().isNull() ? QJsonValue(QJsonValue::Null)
+                                     : QJsonValue(site->address().originalString()));
         object.insert(QStringLiteral("Title"), textValue(site->title()));
         object.insert(QStringLiteral("Background"), colorValue(site->background(), typeTags));
         object.insert(QStringLiteral("Foreground"), colorValue(site->foreground(), typeTags));
@@ -362,9 +362,11 @@ KioskContentPtr fromObject(const QJsonObject &object, ContentKind kind)
                 if (text.isNull()) {
                     site->setAddress(Platform::Uri());
                 } else {
-                    const auto address = Platform::Uri::tryCreate(text, Platform::UriKind::RelativeOrAbsolute);
+                    const auto address
+                        = Platform::Uri::tryCreate(text, Platform::UriKind::RelativeOrAbsolute);
                     if (!address)
-                        throw FormatException(QStringLiteral("\"Address\" is not a web address: %1").arg(text));
+                        throw FormatException(
+                            QStringLiteral("\"Address\" is not a web address: %1").arg(text));
                     site->setAddress(*address);
                 }
             } else if (member == QLatin1String("Title")) {
@@ -393,7 +395,7 @@ QString writeList(const ContentList *list)
 QString writeTaggedList(const ContentList *list)
 {
     const QJsonObject object { { QStringLiteral("$type"), listTypeTag(listKindOf(list)) },
-                               { QStringLiteral("$values"), listArray(list, true) } };
+        { QStringLiteral("$values"), listArray(list, true) } };
     return compactText(object);
 }
 

@@ -8,7 +8,8 @@ namespace VantorelKiosk::DataModel {
 // An element of the tree file that the reader met inside a record and did not take as one of the
 // record's members. It is kept with the position of the member read last before it (-1: before any)
 // so that a later save writes it back where it stood.
-struct ExtensionElement {
+struct ExtensionElement
+{
     int position = -1;
     QString name;
     QString namespaceUri;

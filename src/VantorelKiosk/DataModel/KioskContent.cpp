@@ -116,7 +116,8 @@ VideoContent::VideoContent(const QString &path, const QString &fileName, const Q
     setThumbnailPath(thumbPath);
 }
 
-PdfContent::PdfContent(const QString &path, const QString &fileName, const QString &thumbPath, bool authorizePrint)
+PdfContent::PdfContent(
+    const QString &path, const QString &fileName, const QString &thumbPath, bool authorizePrint)
 {
     setPath(path);
     setFileName(fileName);
@@ -127,8 +128,7 @@ PdfContent::PdfContent(const QString &path, const QString &fileName, const QStri
 
 KioskCategory::KioskCategory()
     : Children(std::make_shared<ContentList>())
-{
-}
+{ }
 
 Site::Site(const Platform::Uri &address, const QString &title)
     : m_address(address)

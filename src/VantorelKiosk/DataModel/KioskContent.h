@@ -15,7 +15,15 @@ namespace VantorelKiosk::DataModel {
 class ContentList;
 
 // The kinds of record; the tree file's type marks and the JSON readers choose among them.
-enum class ContentKind { KioskContent, ImageContent, VideoContent, PdfContent, KioskCategory, Site };
+enum class ContentKind
+{
+    KioskContent,
+    ImageContent,
+    VideoContent,
+    PdfContent,
+    KioskCategory,
+    Site
+};
 
 // Base record of the library. Only the setters of FileName, DisplayName and Selected notify, and
 // they notify on every assignment, also when the value does not change; no other setter notifies.
@@ -142,7 +150,8 @@ public:
 
 private:
     friend class KioskContent;
-    struct NoChildren { };
+    struct NoChildren
+    { };
     explicit KioskCategory(NoChildren) { }
     QString m_name;
 };

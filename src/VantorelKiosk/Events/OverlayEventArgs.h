@@ -10,8 +10,7 @@ class OverlayEventArgs
 public:
     explicit OverlayEventArgs(QString data)
         : m_data(std::move(data))
-    {
-    }
+    { }
     [[nodiscard]] QString Data() const { return m_data; }
 
 private:

@@ -39,7 +39,8 @@ ContentListPtr readSiteList(const Platform::ApplicationDataContainer &store, con
 {
     const QVariant stored = store.value(key);
     if (stored.metaType() != QMetaType::fromType<QString>())
-        throw Platform::InvalidCastException(QStringLiteral("the value stored under \"%1\" is not a text").arg(key));
+        throw Platform::InvalidCastException(
+            QStringLiteral("the value stored under \"%1\" is not a text").arg(key));
     return ContentJson::readList(stored.toString(), ContentKind::Site);
 }
 
@@ -50,7 +51,8 @@ qint64 parseSeconds(const QString &text)
     const QString trimmed = text.trimmed();
     qsizetype position = 0;
     bool negative = false;
-    if (position < trimmed.size() && (trimmed.at(position) == QLatin1Char('+') || trimmed.at(position) == QLatin1Char('-'))) {
+    if (position < trimmed.size()
+        && (trimmed.at(position) == QLatin1Char('+') || trimmed.at(position) == QLatin1Char('-'))) {
         negative = trimmed.at(position) == QLatin1Char('-');
         ++position;
     }
@@ -68,7 +70,8 @@ qint64 parseSeconds(const QString &text)
     if (negative)
         value = -value;
     if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw Platform::FormatException(QStringLiteral("\"%1\" is too large or too small for a number of seconds").arg(text));
+        throw Platform::FormatException(
+            QStringLiteral("\"%1\" is too large or too small for a number of seconds").arg(text));
     return value;
 }
 
@@ -81,8 +84,7 @@ const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312"
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
-{
-}
+{ }
 
 SiteViewPage::~SiteViewPage()
 {
@@ -180,7 +182,9 @@ void SiteViewPage::loadSettings()
             whiteList = readSiteList(localSettings, SettingsKeys::WhiteList);
         else
             whiteList = std::make_shared<ContentList>();
-        idleLimit = parseSeconds(ReadSettings(localSettings, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout)) * 1000;
+        idleLimit = parseSeconds(
+                        ReadSettings(localSettings, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout))
+            * 1000;
         const double barSize = ReadSettings(localSettings, SettingsKeys::BarSize, SettingsDefaults::BarSize);
         if (m_toolbarGrid)
             m_toolbarGrid->setHeight(barSize);
@@ -335,7 +339,8 @@ void SiteViewPage::mainWebView_GotFocus()
         m_kb->SetTarget(m_mainWebView);
 }
 
-void SiteViewPage::MainWebView_NavigationStarting(Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)
+void SiteViewPage::MainWebView_NavigationStarting(
+    Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)
 {
     idleTimeSpan = 0;
     if (!m_returning)
@@ -350,7 +355,8 @@ void SiteViewPage::MainWebView_NavigationStarting(Platform::WebView *, Platform:
     }
 }
 
-void SiteViewPage::mainWebView_NewWindowRequested(Platform::WebView *, Platform::WebViewNewWindowRequestedEventArgs *args)
+void SiteViewPage::mainWebView_NewWindowRequested(
+    Platform::WebView *, Platform::WebViewNewWindowRequestedEventArgs *args)
 {
     if (m_mainWebView)
         m_mainWebView->navigate(args->url());

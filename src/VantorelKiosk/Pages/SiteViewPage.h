@@ -33,7 +33,8 @@ class SiteViewPage : public Platform::Page
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteViewPageBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
-    Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY KeyboardCollapsedChanged)
+    Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY
+            KeyboardCollapsedChanged)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
     ~SiteViewPage() override;
@@ -63,8 +64,10 @@ public:
     Q_INVOKABLE void Home();
 
     Q_INVOKABLE void mainWebView_GotFocus();
-    void MainWebView_NavigationStarting(Platform::WebView *sender, Platform::WebViewNavigationStartingEventArgs *args);
-    void mainWebView_NewWindowRequested(Platform::WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args);
+    void MainWebView_NavigationStarting(
+        Platform::WebView *sender, Platform::WebViewNavigationStartingEventArgs *args);
+    void mainWebView_NewWindowRequested(
+        Platform::WebView *sender, Platform::WebViewNewWindowRequestedEventArgs *args);
     Q_INVOKABLE void configButton_Click();
     Q_INVOKABLE void closeBtn_Click();
     Q_INVOKABLE void homeBtn_Click();

@@ -12,7 +12,7 @@ namespace {
 bool isSpecialWithHost(const QString &scheme)
 {
     static const QStringList schemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ws"),
-                                       QStringLiteral("wss"), QStringLiteral("ftp") };
+        QStringLiteral("wss"), QStringLiteral("ftp") };
     return schemes.contains(scheme);
 }
 
@@ -22,8 +22,19 @@ bool isForbiddenDomainCodePoint(QChar c)
     if (u <= 0x20 || u == 0x7f)
         return true;
     switch (u) {
-    case '#': case '/': case ':': case '<': case '>': case '?': case '@': case '[': case '\\': case ']':
-    case '^': case '|': case '%':
+    case '#':
+    case '/':
+    case ':':
+    case '<':
+    case '>':
+    case '?':
+    case '@':
+    case '[':
+    case '\\':
+    case ']':
+    case '^':
+    case '|':
+    case '%':
         return true;
     default:
         return false;
@@ -103,7 +114,11 @@ QString parseIpv4(const QString &host)
     quint64 address = numbers.last();
     for (qsizetype i = 0; i + 1 < numbers.size(); ++i)
         address += numbers.at(i) << (8 * (3 - i));
-    return QStringLiteral("%1.%2.%3.%4").arg(address >> 24).arg((address >> 16) & 0xff).arg((address >> 8) & 0xff).arg(address & 0xff);
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(address >> 24)
+        .arg((address >> 16) & 0xff)
+        .arg((address >> 8) & 0xff)
+        .arg(address & 0xff);
 }
 
 // "[...]" in the shortest form: lower-case hexadecimal, the first longest run of two or more zero
@@ -113,7 +128,9 @@ QString parseIpv6(const QString &inside)
     if (inside.isEmpty() || inside.contains(QLatin1Char('%')))
         return {};
     for (const QChar c : inside) {
-        if (!(c.isDigit() || c == QLatin1Char(':') || c == QLatin1Char('.') || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))) || c.unicode() >= 0x80)
+        if (!(c.isDigit() || c == QLatin1Char(':') || c == QLatin1Char('.')
+                || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+            || c.unicode() >= 0x80)
             return {};
     }
     // Dotted quads inside an IPv6 address are strictly four decimal numbers.
@@ -125,7 +142,8 @@ QString parseIpv6(const QString &inside)
         for (const QString &quad : quads) {
             bool ok = false;
             const int value = quad.toInt(&ok);
-            if (!ok || quad.isEmpty() || value > 255 || (quad.size() > 1 && quad.startsWith(QLatin1Char('0'))))
+            if (!ok || quad.isEmpty() || value > 255
+                || (quad.size() > 1 && quad.startsWith(QLatin1Char('0'))))
                 return {};
         }
     }
@@ -178,7 +196,8 @@ QString parseHost(const QString &raw)
         return {};
     // This engine maps names the transitional way ("ß" becomes "ss") and checks hyphens and label
     // lengths; the rule reads the names as it does.
-    const QString ascii = QString::fromLatin1(QUrl::toAce(domain, QUrl::IgnoreIDNWhitelist | QUrl::AceTransitionalProcessing));
+    const QString ascii = QString::fromLatin1(
+        QUrl::toAce(domain, QUrl::IgnoreIDNWhitelist | QUrl::AceTransitionalProcessing));
     // A label in punycode form holds nothing but ASCII.
     for (const QString &label : domain.toLower().split(QLatin1Char('.'))) {
         if (!label.startsWith(QLatin1String("xn--")))
@@ -202,7 +221,8 @@ QString parseHost(const QString &raw)
     if (labels.size() > 1 && labels.last().isEmpty())
         labels.removeLast();
     for (const QString &label : std::as_const(labels)) {
-        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-'))
+            || label.endsWith(QLatin1Char('-')))
             return {};
     }
     return ascii;
@@ -230,14 +250,17 @@ QString webHost(const QString &address)
     if (!scheme.at(0).isLetter() || scheme.at(0).unicode() >= 0x80)
         return {};
     for (const QChar c : scheme) {
-        if (c.unicode() >= 0x80 || !(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+        if (c.unicode() >= 0x80
+            || !(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-')
+                || c == QLatin1Char('.')))
             return {};
     }
     if (!isSpecialWithHost(scheme))
         return {};
 
     qsizetype position = colon + 1;
-    while (position < text.size() && (text.at(position) == QLatin1Char('/') || text.at(position) == QLatin1Char('\\')))
+    while (position < text.size()
+        && (text.at(position) == QLatin1Char('/') || text.at(position) == QLatin1Char('\\')))
         ++position;
     qsizetype authorityEnd = position;
     while (authorityEnd < text.size()) {
@@ -290,11 +313,12 @@ QString webHost(const Platform::Uri &address)
 
 Platform::Uri reportedAddress(const QUrl &url)
 {
-    return Platform::Uri::tryCreate(url.toString(QUrl::FullyEncoded), Platform::UriKind::Absolute).value_or(Platform::Uri());
+    return Platform::Uri::tryCreate(url.toString(QUrl::FullyEncoded), Platform::UriKind::Absolute)
+        .value_or(Platform::Uri());
 }
 
 bool IsPageAllowed(const Platform::Uri &address, const QList<Platform::Uri> &allowedDomains,
-                   const QList<Platform::Uri> &allowedUris)
+    const QList<Platform::Uri> &allowedUris)
 {
     const QString host = webHost(address);
     if (host.isEmpty())

@@ -23,6 +23,6 @@ Platform::Uri reportedAddress(const QUrl &url);
 // it equals an entry of `allowedUris` (the address type's equality: fragment and user information
 // left out) on the same host. An address without a host matches no entry.
 bool IsPageAllowed(const Platform::Uri &address, const QList<Platform::Uri> &allowedDomains,
-                   const QList<Platform::Uri> &allowedUris);
+    const QList<Platform::Uri> &allowedUris);
 
 } // namespace VantorelKiosk::SiteAllowance
