@@ -290,8 +290,13 @@ void tst_WebView::noContextMenu()
     connect(m_view->engineView(), SIGNAL(contextMenuRequested(QWebEngineContextMenuRequest *)), this,
         SLOT(recordMenuRequest(QWebEngineContextMenuRequest *)));
     m_menuRequests = &accepted;
-    QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
-    QVERIFY(waitUntil([&] { return !accepted.isEmpty(); }));
+    // Chromium drops input for a short while after a page is shown: the click is repeated until the
+    // page hears it.
+    QVERIFY(waitUntil([&] {
+        QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
+        settle(200);
+        return !accepted.isEmpty();
+    }));
     QVERIFY(accepted.first());
     settle();
     const auto items = m_harness->window()->contentItem()->findChildren<QQuickItem *>();
