@@ -3,6 +3,7 @@
 #include "ConfigurationPage.h"
 #include "MainPage.h"
 #include "Rules/SiteAllowance.h"
+#include "Rules/SiteNavigation.h"
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
@@ -33,16 +34,6 @@ using namespace DataModel;
 namespace {
 
 constexpr int IdleTickMilliseconds = 1000;
-
-// A stored list of sites: none when the store holds JSON null.
-ContentListPtr readSiteList(const Platform::ApplicationDataContainer &store, const QString &key)
-{
-    const QVariant stored = store.value(key);
-    if (stored.metaType() != QMetaType::fromType<QString>())
-        throw Platform::InvalidCastException(
-            QStringLiteral("the value stored under \"%1\" is not a text").arg(key));
-    return ContentJson::readList(stored.toString(), ContentKind::Site);
-}
 
 // A decimal whole number of seconds as a signed 32-bit integer: white space around it and a sign
 // are accepted, nothing else.
@@ -84,6 +75,7 @@ const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312"
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
+    , m_navigation(new SiteNavigation(this))
 { }
 
 SiteViewPage::~SiteViewPage()
@@ -173,13 +165,13 @@ void SiteViewPage::loadSettings()
 {
     try {
         if (localSettings.contains(SettingsKeys::SiteList)) {
-            siteList = readSiteList(localSettings, SettingsKeys::SiteList);
+            siteList = readStoredSiteList(localSettings, SettingsKeys::SiteList);
         } else {
             siteList = std::make_shared<ContentList>();
             siteList->append(std::make_shared<Site>(defaultStartAddress(), defaultStartTitle()));
         }
         if (localSettings.contains(SettingsKeys::WhiteList))
-            whiteList = readSiteList(localSettings, SettingsKeys::WhiteList);
+            whiteList = readStoredSiteList(localSettings, SettingsKeys::WhiteList);
         else
             whiteList = std::make_shared<ContentList>();
         idleLimit = parseSeconds(
@@ -198,20 +190,8 @@ void SiteViewPage::InitUrls()
 {
     allowedDomains.clear();
     allowedUris.clear();
-    for (const ContentListPtr &list : { siteList, whiteList }) {
-        // A stored JSON null reads as no list at all.
-        if (!list)
-            throw Platform::FormatException(QStringLiteral("a stored site list is null"));
-        for (qsizetype i = 0; i < list->size(); ++i) {
-            const auto site = list->atAs<Site>(i);
-            if (!site)
-                continue;
-            if (site->restrictToUrl())
-                allowedUris.append(site->address());
-            else
-                allowedDomains.append(site->address());
-        }
-    }
+    addAllowedAddresses(siteList, allowedDomains, allowedUris);
+    addAllowedAddresses(whiteList, allowedDomains, allowedUris);
 }
 
 bool SiteViewPage::IsPageAllowed(const Platform::Uri &address) const
@@ -268,12 +248,20 @@ void SiteViewPage::closeDialogs()
     // The page's own dialogs first: closing a message lets the next waiting one through.
     if (m_mainWebView)
         m_mainWebView->dismissDialogs();
-    if (m_alert)
-        m_alert->hide();
-    // The administration opener's password dialog is the page's child.
-    const auto passwordDialogs = findChildren<PasswordDialog *>(Qt::FindDirectChildrenOnly);
-    for (PasswordDialog *dialog : passwordDialogs)
-        dialog->hide();
+    // The page's messages and the administration opener's password dialog are the page's children.
+    // One still waiting behind another is never shown: it goes now, before the one in front closes.
+    QList<QPointer<Platform::ContentDialog>> open;
+    const auto dialogs = findChildren<Platform::ContentDialog *>(Qt::FindDirectChildrenOnly);
+    for (Platform::ContentDialog *dialog : dialogs) {
+        if (dialog->isOpen())
+            open.append(dialog);
+        else
+            delete dialog;
+    }
+    for (const QPointer<Platform::ContentDialog> &dialog : std::as_const(open)) {
+        if (dialog)
+            dialog->hide();
+    }
 }
 
 void SiteViewPage::rendererTerminated()
@@ -284,21 +272,7 @@ void SiteViewPage::rendererTerminated()
 
 QCoro::Task<> SiteViewPage::Alert(QString title, QString message)
 {
-    // One message of a kind at a time: a page that keeps asking for a blocked address, or a
-    // configuration error found when the page is built and again when it is shown, adds no queue of
-    // the same dialog.
-    if (m_alert && m_alert->title() == title && m_alert->content() == message)
-        co_return;
-    QPointer<SiteViewAlert> dialog = Platform::ContentDialog::create<SiteViewAlert>(this);
-    if (!dialog)
-        co_return;
-    dialog->setTitle(title);
-    dialog->setContent(message);
-    dialog->setCloseButtonText(QStringLiteral("OK"));
-    m_alert = dialog;
-    co_await dialog->showAsync();
-    if (dialog)
-        dialog->deleteLater();
+    return m_navigation->Alert(std::move(title), std::move(message));
 }
 
 void SiteViewPage::InitKeyboard()
@@ -345,22 +319,14 @@ void SiteViewPage::MainWebView_NavigationStarting(
     idleTimeSpan = 0;
     if (!m_returning)
         m_resting = false;
-    if (!IsPageAllowed(SiteAllowance::reportedAddress(args->url()))) {
-        qCInfo(lcSiteView).noquote() << "navigation blocked:"
-                                     << args->url().toDisplayString(
-                                            QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
-        Alert(QStringLiteral("Navigation bloquée"),
-            QStringLiteral("Navigation non autorisée vers cette addresse"));
-        args->cancel = true;
-    }
+    m_navigation->NavigationStarting(
+        args, [this](const Platform::Uri &address) { return IsPageAllowed(address); });
 }
 
 void SiteViewPage::mainWebView_NewWindowRequested(
     Platform::WebView *, Platform::WebViewNewWindowRequestedEventArgs *args)
 {
-    if (m_mainWebView)
-        m_mainWebView->navigate(args->url());
-    args->handled = true;
+    SiteNavigation::NewWindowRequested(m_mainWebView, args);
 }
 
 void SiteViewPage::configButton_Click()

@@ -19,7 +19,7 @@ class OnScreenKeyboard;
 
 namespace VantorelKiosk {
 
-class SiteViewAlert;
+class SiteNavigation;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
 // listed sites and whitelist entries, or the exact addresses of the entries marked so. When nobody has
@@ -108,7 +108,8 @@ private:
     // The keyboard's service: its delivery loop runs as long as the service lives.
     QPointer<OrvoKeyboard::InternalInputService> m_inputService;
     QPointer<QQuickItem> m_closeBtn;
-    QPointer<SiteViewAlert> m_alert;
+    // The handling of the view's requests that the kiosk's browsers share.
+    SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
     // After an idle return: nothing is counted until someone uses the page or it navigates.
     bool m_resting = false;
