@@ -229,6 +229,7 @@ QCoro::Task<> InternalInputService::SendKeys(QQuickItem *control, QString value)
         QMutexLocker lock(&m_queueLock);
         _inputQueue.emplace_back(control, std::move(value));
     }
+    Q_EMIT keysQueued();
     co_return;
 }
 

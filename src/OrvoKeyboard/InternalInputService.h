@@ -47,6 +47,10 @@ public:
     // Presses waiting to be delivered.
     [[nodiscard]] qsizetype pendingPresses() const;
 
+Q_SIGNALS:
+    // A press was queued: someone is typing (a host's idle count starts again).
+    void keysQueued();
+
 private:
     struct Batch
     {

@@ -138,10 +138,12 @@ KeyAssignmentSet::KeyAssignmentSet(KeyboardViewModel *keyboardViewModel, Keyboar
 {
     m_tabKey = new KeyModel(keyboardViewModel, u'\t', u'\t');
     m_enterKey = new KeyModel(keyboardViewModel, u'\n', u'\n');
+    m_spaceKey = new KeyModel(keyboardViewModel, u' ', u' ');
     m_shiftKey = new ShiftKeyViewModel(keyboardViewModel);
     m_specialKey = new SpecialKeyViewModel(keyboardViewModel);
     for (QObject *key : { static_cast<QObject *>(m_tabKey), static_cast<QObject *>(m_enterKey),
-             static_cast<QObject *>(m_shiftKey), static_cast<QObject *>(m_specialKey) })
+             static_cast<QObject *>(m_spaceKey), static_cast<QObject *>(m_shiftKey),
+             static_cast<QObject *>(m_specialKey) })
         key->setParent(this);
 
     const Cell *table = nullptr;

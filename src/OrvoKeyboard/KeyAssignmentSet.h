@@ -26,7 +26,7 @@ public:
 };
 
 // The keys of one layout: 47 character keys, named after the virtual key at their place on a US
-// keyboard, and the Tab, Enter, Shift and Special keys. It raises no change notification: a layout
+// keyboard, and the Tab, Enter, Space, Shift and Special keys. It raises no change notification: a layout
 // change replaces the whole set.
 class KeyAssignmentSet : public QObject
 {
@@ -34,6 +34,7 @@ class KeyAssignmentSet : public QObject
     QML_ANONYMOUS
     Q_PROPERTY(OrvoKeyboard::KeyModel *TabKey READ TabKey CONSTANT)
     Q_PROPERTY(OrvoKeyboard::KeyModel *EnterKey READ EnterKey CONSTANT)
+    Q_PROPERTY(OrvoKeyboard::KeyModel *SpaceKey READ SpaceKey CONSTANT)
     Q_PROPERTY(OrvoKeyboard::ShiftKeyViewModel *ShiftKey READ ShiftKey CONSTANT)
     Q_PROPERTY(OrvoKeyboard::SpecialKeyViewModel *SpecialKey READ SpecialKey CONSTANT)
     // Built on first read and then kept, so it is the same list for the life of the set.
@@ -46,6 +47,7 @@ public:
 
     [[nodiscard]] KeyModel *TabKey() const { return m_tabKey; }
     [[nodiscard]] KeyModel *EnterKey() const { return m_enterKey; }
+    [[nodiscard]] KeyModel *SpaceKey() const { return m_spaceKey; }
     [[nodiscard]] ShiftKeyViewModel *ShiftKey() const { return m_shiftKey; }
     [[nodiscard]] SpecialKeyViewModel *SpecialKey() const { return m_specialKey; }
 
@@ -114,6 +116,7 @@ public:
 private:
     KeyModel *m_tabKey = nullptr;
     KeyModel *m_enterKey = nullptr;
+    KeyModel *m_spaceKey = nullptr;
     ShiftKeyViewModel *m_shiftKey = nullptr;
     SpecialKeyViewModel *m_specialKey = nullptr;
     std::array<KeyModel *, CharacterKeyCount> m_keys {};

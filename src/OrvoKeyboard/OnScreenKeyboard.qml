@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import OrvoKeyboard
 
-// The touch keyboard: four rows of keys under a small tool bar. Every character key shows its key
+// The touch keyboard: four rows of keys and a space bar under a small tool bar. Every character key shows its key
 // model's text and sends that text; the Shift, Caps lock and Special keys light up while their state
 // is on, and the layout key names the layout in use.
 OnScreenKeyboardBase {
@@ -24,7 +24,7 @@ OnScreenKeyboardBase {
     readonly property string symbolFont: "DejaVu Sans"
 
     implicitWidth: 15 * 62 + 13 * gap + 2 * margin
-    implicitHeight: toolsHeight + 4 * keyHeight + 3 * gap + 2 * margin
+    implicitHeight: toolsHeight + 5 * keyHeight + 4 * gap + 2 * margin
 
     BoolToVisibilityConverter { id: boolToVisibility }
     BoolToSolidBrushConverter { id: boolToBrush }
@@ -192,6 +192,19 @@ OnScreenKeyboardBase {
                 captionSize: 22
                 hint: keyboard.vm ? keyboard.layoutFamily(keyboard.vm.Layout) : ""
                 onClicked: if (keyboard.vm) keyboard.vm.InvertLayoutCommand.Execute(null)
+            }
+        }
+        // Space row: a wide space bar in the middle, typed like any character key.
+        Item {
+            readonly property real unit: (width - 14 * keyboard.gap) / 15
+            width: layoutRoot.width
+            height: keyboard.keyHeight
+            KeyButton {
+                objectName: "spaceKey"
+                anchors.horizontalCenter: parent.horizontalCenter
+                units: 8
+                hint: "Espace"
+                onClicked: keyboard.press(keyboard.keySet ? keyboard.keySet.SpaceKey : null)
             }
         }
     }

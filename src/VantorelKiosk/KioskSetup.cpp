@@ -63,7 +63,9 @@ void prepareProcess()
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // A kiosk talks to the sites it shows and to nothing else in the background.
     for (const char *flag : { "--disable-background-networking", "--disable-component-update",
-             "--disable-sync", "--no-first-run", "--disable-quic" }) {
+             "--disable-sync", "--no-first-run", "--disable-quic",
+             // The engine's own pages (errors) speak the kiosk's language.
+             "--lang=fr" }) {
         if (!flags.contains(flag))
             flags += QByteArray(" ") + flag;
     }

@@ -22,6 +22,28 @@ void ensureSodium()
         throw Platform::PlatformException(QStringLiteral("the password library cannot start"));
 }
 
+// Whether a stored hash asks for no more work than the kiosk's own: a stored text with huge cost
+// parameters would hold the processor and gigabytes of memory at every check.
+bool withinKioskCost(const QString &stored)
+{
+    // "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>"
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 6)
+        return false;
+    const QStringList costs = parts.at(3).split(QLatin1Char(','));
+    if (costs.size() != 3)
+        return false;
+    const auto cost = [&](int index, const char *name, quint64 limit) {
+        const QString text = costs.at(index);
+        if (!text.startsWith(QLatin1String(name)))
+            return false;
+        bool ok = false;
+        const quint64 value = text.mid(int(qstrlen(name))).toULongLong(&ok);
+        return ok && value <= limit;
+    };
+    return cost(0, "m=", HashMemLimit / 1024) && cost(1, "t=", HashOpsLimit) && cost(2, "p=", 1);
+}
+
 const char *typeName(const QVariant &value)
 {
     return value.typeId() == QMetaType::Double ? "a number" : "a text";
@@ -100,6 +122,8 @@ bool IsAdminPassword(const QString &typed, const QString &stored)
     ensureSodium();
     const QByteArray typedBytes = typed.toUtf8();
     if (IsHashedPassword(stored)) {
+        if (!withinKioskCost(stored))
+            return false;
         const QByteArray hash = stored.toLatin1();
         return crypto_pwhash_str_verify(hash.constData(), typedBytes.constData(), quint64(typedBytes.size()))
             == 0;

@@ -60,7 +60,9 @@ double ReadSettings(const Platform::ApplicationDataContainer &store, const QStri
 QString ReadJsonSetting(const Platform::ApplicationDataContainer &store, const QString &key);
 
 // Whether `typed` is the administration password stored as `stored`: a salted hash is verified, any
-// other stored text is compared exactly (no trimming, no case folding), in constant time.
+// other stored text is compared exactly (no trimming, no case folding), in constant time. A hash whose
+// cost parameters exceed those the kiosk hashes with matches nothing. A check takes tens of
+// milliseconds: the UI thread does not make it.
 bool IsAdminPassword(const QString &typed, const QString &stored);
 // The value to store under "password" for a new password: a self-describing Argon2id hash with a
 // fresh salt ("$argon2id$...").

@@ -128,11 +128,20 @@ void ContentDialog::attachToWindow()
                 break;
         }
     }
-    if (window) {
-        setParentItem(window->contentItem());
-        setPosition({ 0, 0 });
-        setSize(window->contentItem()->size());
-    }
+    if (!window)
+        return;
+    // The dialog covers the window whatever size it has now or gets later: a dialog raised while the
+    // first page is still being built, before the window has its full size, is centred all the same.
+    QQuickItem *root = window->contentItem();
+    for (const QMetaObject::Connection &connection : std::as_const(m_fitToWindow))
+        disconnect(connection);
+    m_fitToWindow.clear();
+    setParentItem(root);
+    setPosition({ 0, 0 });
+    setSize(root->size());
+    const auto fit = [this, root] { setSize(root->size()); };
+    m_fitToWindow.append(connect(root, &QQuickItem::widthChanged, this, fit));
+    m_fitToWindow.append(connect(root, &QQuickItem::heightChanged, this, fit));
 }
 
 QCoro::Task<ContentDialogResult> ContentDialog::showAsync()

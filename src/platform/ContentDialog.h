@@ -127,6 +127,7 @@ private:
     QPointer<QQuickItem> m_chrome;
     QList<QQuickItem *> m_content;
     QPointer<QQuickItem> m_host;
+    QList<QMetaObject::Connection> m_fitToWindow;
     std::shared_ptr<DialogCloseNotifier> m_notifier = std::make_shared<DialogCloseNotifier>();
 };
 

@@ -21,9 +21,12 @@ Item {
 
     Rectangle {
         id: card
+        objectName: "card"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 32, Math.max(480, layout.implicitWidth + 64))
-        height: Math.min(parent.height - 32, layout.implicitHeight + 56)
+        // Whole on any window: the card never grows past the window, nor shrinks below its content
+        // while the window is larger than that.
+        width: Math.max(0, Math.min(parent.width - 32, Math.max(480, layout.implicitWidth + 64)))
+        height: Math.max(0, Math.min(parent.height - 32, layout.implicitHeight + 56))
         radius: 12
         color: "#ffffff"
         border.color: "#d0d4da"

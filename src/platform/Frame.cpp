@@ -30,10 +30,13 @@ QString Frame::describeParameter(const QVariant &parameter)
 {
     if (!parameter.isValid() || parameter.isNull())
         return QStringLiteral("(none)");
+    // Addresses without their user information and query: a visitor's credentials or search do not
+    // belong in the log.
+    constexpr auto logged = QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment;
     if (parameter.metaType() == QMetaType::fromType<Uri>())
-        return parameter.value<Uri>().originalString();
+        return QUrl(parameter.value<Uri>().originalString()).toString(logged);
     if (parameter.metaType() == QMetaType::fromType<QUrl>())
-        return parameter.toUrl().toString();
+        return parameter.toUrl().toString(logged);
     if (parameter.metaType() == QMetaType::fromType<QString>()) {
         const QString text = parameter.toString();
         return text.size() > 80 ? text.left(77) + QStringLiteral("...") : text;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import KioskPlatform
 
 // The Chromium view inside a KioskWebView. Its requests are decided by the C++ host while the
 // signal handlers run: the engine reads the verdict as soon as they return.
@@ -18,6 +19,15 @@ WebEngineView {
     onLoadingChanged: (info) => host.handleLoadingChanged(info)
     onContextMenuRequested: (request) => { request.accepted = true }
 
+    // A file chooser would let a visitor browse the disk as the kiosk's user; colours and
+    // credentials have nobody to answer them. The engine's own dialogs are never shown.
+    onFileDialogRequested: (request) => host.refuseChooser(request, KioskWebView.FileChooser)
+    onColorDialogRequested: (request) => host.refuseChooser(request, KioskWebView.ColorChooser)
+    onAuthenticationDialogRequested: (request) => host.refuseChooser(request, KioskWebView.Authentication)
+    onFileSystemAccessRequested: (request) => request.reject()
+    onJavaScriptDialogRequested: (request) => host.handleJavaScriptDialog(request)
+    onRenderProcessTerminated: (terminationStatus, exitCode) => host.handleRenderProcessTerminated(terminationStatus, exitCode)
+
     Connections {
         target: view.profile
         // Nothing is saved on a kiosk.
@@ -25,6 +35,6 @@ WebEngineView {
     }
 
     function runScript(ticket, script) {
-        runJavaScript(script, function (result) { view.host.scriptFinished(ticket, result) })
+        runJavaScript(script, function (result) { if (view.host) view.host.scriptFinished(ticket, result) })
     }
 }

@@ -74,6 +74,8 @@ void TestHttpServer::serve(QTcpSocket *socket)
         if (name == "host") {
             const qsizetype portColon = value.lastIndexOf(':');
             request.host = (portColon > 0 && !value.endsWith(']')) ? value.left(portColon) : value;
+        } else if (name == "accept-language") {
+            request.acceptLanguage = value;
         } else if (name == "content-length") {
             contentLength = value.toLongLong();
         }

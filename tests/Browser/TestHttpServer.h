@@ -30,6 +30,7 @@ public:
         QByteArray host; // the Host header without its port
         QByteArray path; // path and query
         QByteArray body;
+        QByteArray acceptLanguage;
     };
 
     // Listens on `port`, or on a free port when it is 0.

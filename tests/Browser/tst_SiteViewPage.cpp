@@ -12,6 +12,7 @@
 #include "Settings.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
+#include "OrvoKeyboard/KeyAssignmentSet.h"
 #include "OrvoKeyboard/KeyboardViewModel.h"
 #include "OrvoKeyboard/OnScreenKeyboard.h"
 #include "OrvoKeyboard/RelayCommand.h"
@@ -19,7 +20,11 @@
 #include "platform/Frame.h"
 #include "platform/InputInjector.h"
 
+#include <QPointingDevice>
 #include <QRawFont>
+#include <QWheelEvent>
+
+#include <csignal>
 
 using namespace KioskTest;
 using namespace VantorelKiosk;
@@ -46,6 +51,14 @@ private Q_SLOTS:
     void repeatedMessageShownOnce();
     void idleReturnCountedInTicks_data();
     void idleReturnCountedInTicks();
+    void activityRestartsIdleCount_data();
+    void activityRestartsIdleCount();
+    void idleReturnClosesDialogs_data();
+    void idleReturnClosesDialogs();
+    void idleReturnForgetsTheVisitor();
+    void rendererEndReloadsStart();
+    void leavingWhileTyping();
+    void keyboardCloseButtonFoldsIt();
     void backWithEmptyHistoryDoesNothing();
     void keyboardButtonGlyphs();
     void keyboardTypesIntoWebView();
@@ -96,6 +109,8 @@ void tst_SiteViewPage::cleanup()
     closeOpenDialogs();
     delete m_frame.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The keyboard loops of the pages just gone end at their next poll; the next test counts its own.
+    waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; });
     m_data.reset();
 }
 
@@ -276,20 +291,233 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("other")));
 
     const QUrl home(url(QStringLiteral("site.test")));
-    m_started.clear();
-    // While nobody navigates, the start address comes back every ticksPerReturn ticks.
-    for (int tick = 1; tick <= 2 * ticksPerReturn; ++tick) {
-        page->IdleTimer_Tick();
-        if (tick % ticksPerReturn == 0) {
-            QCOMPARE(page->idleTimeSpan, 0);
-            QVERIFY(waitUntil([&] { return m_started.count(home) == tick / ticksPerReturn; }));
-        } else {
-            QCOMPARE(page->idleTimeSpan, 1000 * (tick % ticksPerReturn));
+    const auto ticksUntilReturn = [&] {
+        m_started.clear();
+        for (int tick = 1; tick < ticksPerReturn; ++tick) {
+            page->IdleTimer_Tick();
+            QCOMPARE(page->idleTimeSpan, 1000 * tick);
         }
-    }
+        page->IdleTimer_Tick();
+        QCOMPARE(page->idleTimeSpan, 0);
+        QVERIFY(waitUntil([&] { return m_started.contains(home); }));
+        QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    };
+    ticksUntilReturn();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Back at the start with nobody there: no further return, however long it stays so.
+    m_started.clear();
+    for (int tick = 0; tick < 3 * ticksPerReturn + 3; ++tick)
+        page->IdleTimer_Tick();
     settle();
-    QCOMPARE(m_started, QList<QUrl>(2, home));
-    QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
+    QVERIFY(page->isResting());
+    QVERIFY(m_started.isEmpty());
+
+    // Someone uses the page: the count runs again.
+    page->userActivity();
+    QVERIFY(!page->isResting());
+    ticksUntilReturn();
+}
+
+// Touches, pointer and wheel input, keys and the on-screen keyboard count as activity, like a
+// navigation; only nothing at all lets the count run on.
+void tst_SiteViewPage::activityRestartsIdleCount_data()
+{
+    QTest::addColumn<QString>("activity");
+    for (const char *activity :
+        { "navigation", "touch", "mouse", "wheel", "key", "on-screen key", "nothing" })
+        QTest::newRow(activity) << QString::fromLatin1(activity);
+}
+
+void tst_SiteViewPage::activityRestartsIdleCount()
+{
+    QFETCH(QString, activity);
+    storeLists();
+    m_data->settings().remove(SettingsKeys::Timeout);
+    m_server->page("/form", "form",
+        "<input id='q' autofocus style='width:600px;height:200px'><div style='height:3000px'></div>");
+    SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    Platform::WebView *view = page->mainWebView();
+    QVERIFY(waitForTitle(view, QStringLiteral("form")));
+    page->idleTimer->stop();
+    page->IdleTimer_Tick();
+    page->IdleTimer_Tick();
+    QCOMPARE(page->idleTimeSpan, 2000);
+
+    QQuickWindow *window = m_harness->window();
+    const QPoint inPage = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+    if (activity == QLatin1String("navigation")) {
+        view->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
+        QVERIFY(waitUntil(
+            [&] { return !m_started.isEmpty() && m_started.last().path() == QLatin1String("/other"); }));
+    } else if (activity == QLatin1String("touch")) {
+        static QPointingDevice *screen = QTest::createTouchDevice();
+        QTest::touchEvent(window, screen).press(0, inPage);
+        QTest::touchEvent(window, screen).release(0, inPage);
+    } else if (activity == QLatin1String("mouse")) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, inPage);
+    } else if (activity == QLatin1String("wheel")) {
+        QWheelEvent wheel(inPage, window->mapToGlobal(inPage), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+    } else if (activity == QLatin1String("key")) {
+        view->focusView();
+        QVERIFY(waitUntil([&] { return view->engineView()->hasActiveFocus(); }));
+        QTest::keyClick(window, Qt::Key_A);
+    } else if (activity == QLatin1String("on-screen key")) {
+        auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+        kb->viewModel()->KeyPressedCommand()->Execute(QStringLiteral("a"));
+    }
+    QCoreApplication::processEvents();
+    const bool counted = activity != QLatin1String("nothing");
+    QCOMPARE(page->idleTimeSpan, counted ? 0 : 2000);
+    m_started.clear();
+    page->IdleTimer_Tick();
+    settle();
+    QCOMPARE(m_started.isEmpty(), counted);
+}
+
+// The next visitor finds the start page and nothing else: no message, no page dialog, no password.
+void tst_SiteViewPage::idleReturnClosesDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : { "Navigation bloquée", "Erreur", "page alert", "password" })
+        QTest::newRow(dialog) << QString::fromUtf8(dialog);
+}
+
+void tst_SiteViewPage::idleReturnClosesDialogs()
+{
+    QFETCH(QString, dialog);
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    page->idleTimer->stop();
+    if (dialog == QLatin1String("Navigation bloquée")) {
+        page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
+    } else if (dialog == QLatin1String("Erreur")) {
+        m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("x"));
+        page->loadSettings();
+    } else if (dialog == QLatin1String("page alert")) {
+        runScript(page->mainWebView(),
+            QStringLiteral(
+                "setTimeout(function () { alert('Bonjour'); document.title = 'answered' }, 0); 0"));
+    } else {
+        page->configButton_Click();
+    }
+    QVERIFY(waitUntil([] { return Platform::ContentDialog::openDialog() != nullptr; }));
+    // A page's alert waits behind the message in front of it; both go.
+    runScript(page->mainWebView(), QStringLiteral("setTimeout(function () { alert('Encore') }, 0); 0"));
+    settle();
+
+    page->returnToStart();
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    settle();
+    Platform::ContentDialog *left = Platform::ContentDialog::openDialog();
+    QVERIFY2(!left, left ? qPrintable(left->title()) : "");
+    QVERIFY(!page->mainWebView()->pageAlert());
+}
+
+// What a visitor left in the browser is gone for the next one: cookies, storage and history.
+void tst_SiteViewPage::idleReturnForgetsTheVisitor()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    Platform::WebView *view = page->mainWebView();
+    QVERIFY(waitForTitle(view, QStringLiteral("start")));
+    page->idleTimer->stop();
+    runScript(view,
+        QStringLiteral("document.cookie = 'session=jean; max-age=3600'; localStorage.setItem('panier', '3'); "
+                       "sessionStorage.setItem('etape', '2')"));
+    view->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
+    QVERIFY(waitForTitle(view, QStringLiteral("other")));
+    QVERIFY(waitUntil([&] { return view->canGoBack(); }));
+    const QString left = QStringLiteral("[document.cookie, String(localStorage.getItem('panier')), "
+                                        "String(sessionStorage.getItem('etape'))].join('|')");
+    QCOMPARE(runScript(view, left).toString(), QStringLiteral("session=jean|3|2"));
+
+    page->returnToStart();
+    QVERIFY(waitUntil([&] {
+        return !view->isLoading() && pageTitle(view) == QLatin1String("start") && !view->canGoBack();
+    }));
+    QCOMPARE(runScript(view, left).toString(), QStringLiteral("|null|null"));
+    // The server is not sent the old session either.
+    m_server->clearRequests();
+    view->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
+    QVERIFY(waitForTitle(view, QStringLiteral("other")));
+    QCOMPARE(runScript(view, QStringLiteral("document.cookie")).toString(), QString());
+}
+
+// A renderer killed (or out of memory) is replaced at once by loading the start address again; one
+// that keeps dying is not restarted in a tight loop.
+void tst_SiteViewPage::rendererEndReloadsStart()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    Platform::WebView *view = page->mainWebView();
+    QVERIFY(waitForTitle(view, QStringLiteral("start")));
+    page->idleTimer->stop();
+    const QUrl home(url(QStringLiteral("site.test")));
+    for (int round = 0; round < 2; ++round) {
+        qint64 pid = 0;
+        QVERIFY(waitUntil([&] { return (pid = view->renderProcessId()) > 0; }));
+        m_started.clear();
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        if (round == 1) {
+            // Dying again right after a restart: the next one waits a few seconds.
+            settle(1500);
+            QVERIFY(m_started.isEmpty());
+        }
+        QVERIFY(waitUntil([&] { return m_started.contains(home); }, 15000));
+        QVERIFY(waitForTitle(view, QStringLiteral("start")));
+        QVERIFY(waitUntil([&] { return view->renderProcessId() > 0 && view->renderProcessId() != pid; }));
+    }
+}
+
+// Leaving the page while the keyboard types into it ends the keyboard's loop with the page.
+void tst_SiteViewPage::leavingWhileTyping()
+{
+    storeLists();
+    // A page that keeps its renderer busy answers scripts late: the keyboard is almost always waiting
+    // for its focus script when the page is left.
+    m_server->page("/form", "form",
+        "<input id='q' autofocus><script>setInterval(function () { var t = Date.now(); "
+        "while (Date.now() - t < 150) {} }, 0)</script>");
+    const int loopsBefore = OrvoKeyboard::InternalInputService::runningLoops();
+    SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("form")));
+    auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+    for (const QChar c : QStringLiteral("Jean Dupont"))
+        kb->viewModel()->KeyPressedCommand()->Execute(QString(c));
+    // The loop obtains its injector after half a second, then types: leave in the middle.
+    QVERIFY(waitUntil([&] {
+        return !runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value"))
+                    .toString()
+                    .isEmpty();
+    }));
+    // Past the pause after that key: the keyboard now waits for its next focus script. Then to a page
+    // with no keyboard of its own, so only this page's loop is counted.
+    settle(70);
+    QVERIFY(m_frame->navigate<LibraryContentPage>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
+}
+
+void tst_SiteViewPage::keyboardCloseButtonFoldsIt()
+{
+    storeLists();
+    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    auto *expander = page->element<QQuickItem>(QStringLiteral("kbExpander"));
+    auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
+    QVERIFY(expander && kb);
+    page->closeBtn_Click();
+    QVERIFY(expander->property("expanded").toBool());
+    auto *close = kb->findChild<QQuickItem *>(QStringLiteral("closeBtn"));
+    QVERIFY(close && close->isVisible());
+    QMetaObject::invokeMethod(close, "clicked");
+    QVERIFY(!expander->property("expanded").toBool());
+    QCOMPARE(page->element<QQuickItem>(QStringLiteral("closeBtn"))->property("text").toString(),
+        SiteViewPage::ShowKeyboardGlyphs);
 }
 
 void tst_SiteViewPage::backWithEmptyHistoryDoesNothing()
@@ -372,9 +600,10 @@ void tst_SiteViewPage::keyboardTypesIntoWebView()
     runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value = ''"));
 
     page->closeBtn_Click();
-    for (const char *key : { "k", "i", "o" })
-        kb->viewModel()->KeyPressedCommand()->Execute(QString::fromLatin1(key));
-    QVERIFY(waitUntil([&] { return value() == QLatin1String("kio"); }));
+    const QString space = kb->viewModel()->KB()->SpaceKey()->Text();
+    for (const QString &key : { QStringLiteral("k"), QStringLiteral("i"), space, QStringLiteral("o") })
+        kb->viewModel()->KeyPressedCommand()->Execute(key);
+    QVERIFY(waitUntil([&] { return value() == QLatin1String("ki o"); }));
 }
 
 void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
@@ -450,6 +679,7 @@ void tst_SiteViewPage::configButtonOpensAdministration()
     auto *dialog = qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog());
     QVERIFY(!dialog->isPrimaryButtonEnabled());
     dialog->pass_PasswordChanged(defaultAdminPassword());
+    QVERIFY(waitUntil([&] { return dialog->isPrimaryButtonEnabled(); }));
     dialog->clickPrimaryButton();
     QVERIFY(waitUntil([&] { return qobject_cast<ConfigurationPage *>(shellFrame->content()) != nullptr; }));
     QVERIFY(!Platform::ContentDialog::openDialog());

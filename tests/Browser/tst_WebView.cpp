@@ -2,10 +2,13 @@
 #include "BrowserTestSupport.h"
 #include "TestHttpServer.h"
 
+#include "platform/MessageDialog.h"
 #include "platform/WebView.h"
 
 #include <QSignalSpy>
 #include <QWebEngineContextMenuRequest>
+
+#include <csignal>
 
 using namespace KioskTest;
 using Platform::WebView;
@@ -34,6 +37,16 @@ private Q_SLOTS:
     void gotFocus();
     void downloadsDoNotStart();
     void noContextMenu();
+    void pageDialogs_data();
+    void pageDialogs();
+    void choosersRefused_data();
+    void choosersRefused();
+    void releasedViewRefusesEverything();
+    void refusedNonWebRedirectGoesBack_data();
+    void refusedNonWebRedirectGoesBack();
+    void enginePagesInFrench();
+    void rendererEndIsReported();
+    void scriptCallEndsWithTheView();
 
     void recordMenuRequest(QWebEngineContextMenuRequest *request);
 
@@ -85,6 +98,8 @@ void tst_WebView::init()
 void tst_WebView::cleanup()
 {
     delete m_view.data();
+    for (int i = 0; i < 10 && Platform::ContentDialog::openDialog(); ++i)
+        Platform::ContentDialog::openDialog()->hide();
 }
 
 void tst_WebView::cleanupTestCase()
@@ -275,8 +290,13 @@ void tst_WebView::noContextMenu()
     connect(m_view->engineView(), SIGNAL(contextMenuRequested(QWebEngineContextMenuRequest *)), this,
         SLOT(recordMenuRequest(QWebEngineContextMenuRequest *)));
     m_menuRequests = &accepted;
-    QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
-    QVERIFY(waitUntil([&] { return !accepted.isEmpty(); }));
+    // Chromium drops input for a short while after a page is shown: the click is repeated until the
+    // page hears it.
+    QVERIFY(waitUntil([&] {
+        QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
+        settle(200);
+        return !accepted.isEmpty();
+    }));
     QVERIFY(accepted.first());
     settle();
     const auto items = m_harness->window()->contentItem()->findChildren<QQuickItem *>();
@@ -285,6 +305,207 @@ void tst_WebView::noContextMenu()
             !QByteArray(item->metaObject()->className()).contains("Menu"), item->metaObject()->className());
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
     m_menuRequests = nullptr;
+}
+
+namespace {
+Platform::MessageDialog *openPageAlert()
+{
+    return qobject_cast<Platform::MessageDialog *>(Platform::ContentDialog::openDialog());
+}
+
+// The point in the window at the middle of the page's element `id`.
+QPoint elementCentre(WebView *view, const QString &id)
+{
+    const QVariant box = runScript(view,
+        QStringLiteral("(function () { var r = document.getElementById('%1').getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            .arg(id));
+    const QVariantList xy = box.toList();
+    return view->mapToScene(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble())).toPoint();
+}
+} // namespace
+
+// A page's alert shows in the kiosk's dialog and the page waits for it; confirm and prompt answer
+// "cancel"; a page that keeps asking gets one dialog, not a flood of them.
+void tst_WebView::pageDialogs_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("shown"); // the one dialog's text; empty: no dialog
+    QTest::addColumn<QString>("title"); // the page's title once the script has run on
+    QTest::addColumn<int>("suppressed"); // requests answered without a dialog
+    QTest::newRow("alert") << QStringLiteral("alert('Bonjour'); document.title = 'after'")
+                           << QStringLiteral("Bonjour") << QStringLiteral("after") << 0;
+    QTest::newRow("looping alert") << QStringLiteral(
+        "for (var i = 0; i < 4; ++i) alert('encore ' + i); document.title = 'after'")
+                                   << QStringLiteral("encore 0") << QStringLiteral("after") << 3;
+    QTest::newRow("confirm") << QStringLiteral("document.title = String(confirm('Sûr ?'))") << QString()
+                             << QStringLiteral("false") << 0;
+    QTest::newRow("prompt") << QStringLiteral("document.title = String(prompt('Nom ?', 'Jean'))") << QString()
+                            << QStringLiteral("null") << 0;
+}
+
+void tst_WebView::pageDialogs()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, shown);
+    QFETCH(QString, title);
+    QFETCH(int, suppressed);
+    QVERIFY(loadStart());
+    QSignalSpy refused(m_view.data(), &WebView::requestRefused);
+    // Started later, so the script does not hold the test's own script call.
+    runScript(m_view, QStringLiteral("setTimeout(function () { %1 }, 0); 0").arg(script));
+    if (!shown.isEmpty()) {
+        QVERIFY(waitUntil([] { return openPageAlert() != nullptr; }));
+        QCOMPARE(openPageAlert()->content(), shown);
+        QCOMPARE(m_view->pageAlert(), openPageAlert());
+        settle();
+        // The page waits for the visitor.
+        QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+        openPageAlert()->clickCloseButton();
+    }
+    QVERIFY(waitForTitle(m_view, title));
+    QVERIFY(!openPageAlert());
+    int silent = 0;
+    for (const QList<QVariant> &signal : std::as_const(refused))
+        silent += signal.at(0).value<WebView::Refusal>() == WebView::Refusal::SuppressedDialog ? 1 : 0;
+    QCOMPARE(silent, suppressed);
+}
+
+// Nothing a page asks for can open a chooser: files (the whole disk), colours, credentials.
+void tst_WebView::choosersRefused_data()
+{
+    QTest::addColumn<QByteArray>("input"); // empty: the page asks for credentials
+    QTest::addColumn<WebView::Refusal>("refusal");
+    QTest::newRow("file") << QByteArray("file") << WebView::Refusal::FileChooser;
+    QTest::newRow("colour") << QByteArray("color") << WebView::Refusal::ColorChooser;
+    QTest::newRow("authentication") << QByteArray() << WebView::Refusal::Authentication;
+}
+
+void tst_WebView::choosersRefused()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(WebView::Refusal, refusal);
+    QSignalSpy refused(m_view.data(), &WebView::requestRefused);
+    if (input.isEmpty()) {
+        TestHttpServer::Response locked { 401, "text/html; charset=utf-8",
+            "<html><head><title>locked</title></head></html>", {} };
+        locked.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"kiosk\"")));
+        m_server->route("/locked", locked);
+        m_view->navigate(QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/locked"))));
+        QVERIFY(waitForTitle(m_view, QStringLiteral("locked")));
+    } else {
+        QVERIFY(loadStart("<input id='in' type='" + input
+            + "' style='position:absolute;left:20px;top:20px;width:300px;height:120px'>"));
+        const QPoint centre = elementCentre(m_view, QStringLiteral("in"));
+        // Choosers open only on a real click.
+        QVERIFY(waitUntil([&] {
+            QTest::mouseClick(m_harness->window(), Qt::LeftButton, {}, centre);
+            settle(100);
+            return !refused.isEmpty();
+        }));
+    }
+    QVERIFY(waitUntil([&] { return !refused.isEmpty(); }));
+    QCOMPARE(refused.first().at(0).value<WebView::Refusal>(), refusal);
+    // No window but the test's own.
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows)
+        QVERIFY2(window == m_harness->window() || !window->isVisible(), window->metaObject()->className());
+}
+
+// A view whose page has let it go lets nothing through, whoever navigates.
+void tst_WebView::releasedViewRefusesEverything()
+{
+    QVERIFY(loadStart("<a id='go' href='/target'>go</a>"));
+    m_started.clear();
+    m_server->clearRequests();
+    m_view->release();
+    m_view->navigate(QUrl(m_server->url(QStringLiteral("other.test"), QStringLiteral("/target"))));
+    runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
+    runScript(m_view, QStringLiteral("location.href = '/second'"));
+    settle(800);
+    QVERIFY(m_started.isEmpty());
+    for (const TestHttpServer::Request &request : m_server->requests())
+        QVERIFY2(request.path == "/favicon.ico", request.path);
+    QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+}
+
+// A redirect to an address the engine will not follow there leaves no error page on screen.
+void tst_WebView::refusedNonWebRedirectGoesBack_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("data") << QStringLiteral("data:text/html,<title>data</title>");
+    QTest::newRow("javascript") << QStringLiteral("javascript:document.title='script'");
+    QTest::newRow("file") << QStringLiteral("file:///etc/hostname");
+    QTest::newRow("blob") << QStringLiteral("blob:http://allowed.test/00000000-0000-0000-0000-000000000000");
+    QTest::newRow("about") << QStringLiteral("about:version");
+}
+
+void tst_WebView::refusedNonWebRedirectGoesBack()
+{
+    QFETCH(QString, location);
+    m_server->redirect("/away", location);
+    QVERIFY(loadStart("<a id='go' href='/away'>go</a>"));
+    const QUrl start = m_view->source();
+    runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
+    QVERIFY(waitUntil([&] { return m_server->wasRequested("allowed.test", "/away"); }));
+    QVERIFY(waitUntil([&] {
+        return !m_view->isLoading() && m_view->source() == start
+            && pageTitle(m_view) == QLatin1String("start");
+    }));
+    settle();
+    QCOMPARE(m_view->source(), start);
+    QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
+}
+
+// The engine's own pages, and what it asks of the sites, are in French.
+void tst_WebView::enginePagesInFrench()
+{
+    QVERIFY(loadStart());
+    QVERIFY(!m_server->requests().isEmpty());
+    QVERIFY2(m_server->requests().first().acceptLanguage.startsWith("fr"),
+        m_server->requests().first().acceptLanguage);
+
+    // A port nothing listens on: the engine shows its own error page.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    m_view->navigate(QUrl(QStringLiteral("http://allowed.test:%1/").arg(port)));
+    QVERIFY(waitUntil([&] { return !m_view->isLoading() && m_view->source().port() == port; }));
+    QString text;
+    QVERIFY(waitUntil([&] {
+        text = runScript(
+            m_view, QStringLiteral("document.documentElement.lang + ' ' + document.body.innerText"))
+                   .toString();
+        return !text.trimmed().isEmpty();
+    }));
+    QVERIFY2(text.startsWith(QLatin1String("fr")), qPrintable(text.left(200)));
+}
+
+void tst_WebView::rendererEndIsReported()
+{
+    QVERIFY(loadStart());
+    QSignalSpy ended(m_view.data(), &WebView::renderProcessTerminated);
+    qint64 pid = 0;
+    QVERIFY(waitUntil([&] { return (pid = m_view->renderProcessId()) > 0; }));
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QVERIFY(waitUntil([&] { return !ended.isEmpty(); }));
+    QCOMPARE(ended.size(), 1);
+}
+
+// A script call awaited while its view goes ends, empty, rather than wait for ever.
+void tst_WebView::scriptCallEndsWithTheView()
+{
+    QVERIFY(loadStart());
+    bool done = false;
+    QVariant result = 1;
+    m_view->executeScriptAsync(QStringLiteral("40 + 2")).then([&](QVariant value) {
+        done = true;
+        result = std::move(value);
+    });
+    delete m_view.data();
+    QVERIFY(waitUntil([&] { return done; }));
+    QVERIFY(!result.isValid());
 }
 
 void tst_WebView::recordMenuRequest(QWebEngineContextMenuRequest *request)

@@ -184,15 +184,17 @@ void tst_OnScreenKeyboard::tappingTypes()
     tap(layout);
     QCOMPARE(layout->property("caption").toString(), QStringLiteral("EN"));
     tap(characterKey(m_kb, m_model->KB()->KeyVK_Q()));
+    tap(named(QStringLiteral("spaceKey")));
     tap(named(QStringLiteral("tabKey")));
-    QTRY_COMPARE_WITH_TIMEOUT(m_box->property("text").toString(), QStringLiteral("Azq\t"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->property("text").toString(), QStringLiteral("Azq \t"), 5000);
 }
 
 void tst_OnScreenKeyboard::keysAreLargeEnough()
 {
     const QList<QQuickItem *> buttons = buttonsOf(m_kb);
-    // 47 character keys, Backspace, Tab, Caps lock, Enter, Shift, Special, the layout key and close.
-    QCOMPARE(buttons.size(), 47 + 8);
+    // 47 character keys, Backspace, Tab, Caps lock, Enter, Shift, Special, the layout key, the space
+    // bar and close.
+    QCOMPARE(buttons.size(), 47 + 9);
     for (QQuickItem *button : buttons) {
         QVERIFY2(button->width() >= 48 && button->height() >= 48,
             qPrintable(QStringLiteral("%1: %2 x %3")

@@ -14,6 +14,11 @@
 #include "platform/ContentDialog.h"
 #include "platform/Frame.h"
 
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <sodium.h>
+
 using namespace KioskTest;
 using Platform::ContentDialog;
 using Platform::ContentDialogResult;
@@ -72,6 +77,9 @@ private Q_SLOTS:
     void confirmRule_data();
     void confirmRule();
     void storedHashIsNotThePassword();
+    void checkedOffTheUiThread();
+    void costlyStoredHashMatchesNothing_data();
+    void costlyStoredHashMatchesNothing();
     void passwordStoredAsNumberOpensNothing();
     void secondaryButtonCloses();
     void shellOpensTheAdministrationPage();
@@ -168,7 +176,8 @@ void tst_PasswordDialog::confirmRule()
             model->KeyPressedCommand()->Execute(QString(press));
             typed.append(press);
         }
-        QVERIFY(waitUntil([&] { return pass->property("text").toString() == typed; }));
+        QVERIFY(waitUntil(
+            [&] { return pass->property("text").toString() == typed && dialog->pendingChecks() == 0; }));
         states.append(dialog->isPrimaryButtonEnabled() ? u'1' : u'0');
     }
     QCOMPARE(states, enabled);
@@ -183,8 +192,71 @@ void tst_PasswordDialog::storedHashIsNotThePassword()
     auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
     auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
     kb->viewModel()->KeyPressedCommand()->Execute(hash);
-    QVERIFY(waitUntil([&] { return pass->property("text").toString() == hash; }));
+    // One check for each of the hash's characters.
+    QVERIFY(waitUntil(
+        [&] { return pass->property("text").toString() == hash && dialog->pendingChecks() == 0; }, 60000));
     QVERIFY(!dialog->isPrimaryButtonEnabled());
+}
+
+// The key press returns at once; the answer comes when the worker has checked the text.
+void tst_PasswordDialog::checkedOffTheUiThread()
+{
+    m_data->settings().insert(
+        VantorelKiosk::SettingsKeys::Password, VantorelKiosk::HashAdminPassword(QStringLiteral("4321")));
+    PasswordDialog *dialog = openPasswordDialog();
+    QVERIFY(dialog);
+    QSignalSpy checked(dialog, &PasswordDialog::passwordChecked);
+    dialog->pass_PasswordChanged(QStringLiteral("432"));
+    dialog->pass_PasswordChanged(QStringLiteral("4321"));
+    QCOMPARE(dialog->pendingChecks(), 2);
+    QVERIFY(!dialog->isPrimaryButtonEnabled());
+    QTRY_COMPARE(checked.size(), 2);
+    // In the order typed.
+    QCOMPARE(checked.at(0).at(0).toBool(), false);
+    QCOMPARE(checked.at(1).at(0).toBool(), true);
+    QVERIFY(dialog->isPrimaryButtonEnabled());
+}
+
+namespace {
+// A real hash of `password` with the given cost (passes, memory in bytes).
+QString hashWithCost(const QString &password, unsigned long long passes, size_t memory)
+{
+    const QByteArray bytes = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (sodium_init() < 0
+        || crypto_pwhash_str_alg(
+               out, bytes.constData(), quint64(bytes.size()), passes, memory, crypto_pwhash_ALG_ARGON2ID13)
+            != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+} // namespace
+
+void tst_PasswordDialog::costlyStoredHashMatchesNothing_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("matches");
+    constexpr size_t MiB = 1024 * 1024;
+    const QString own = VantorelKiosk::HashAdminPassword(QStringLiteral("4321"));
+    QTest::newRow("the kiosk's own cost") << own << true;
+    QTest::newRow("one more pass") << hashWithCost(QStringLiteral("4321"), 3, 19 * MiB) << false;
+    QTest::newRow("more memory") << hashWithCost(QStringLiteral("4321"), 2, 38 * MiB) << false;
+    // Never computed: 4 GiB and 50 passes would hold the kiosk for a minute.
+    QString huge = own;
+    huge.replace(QRegularExpression(QStringLiteral("m=\\d+,t=\\d+")), QStringLiteral("m=4194304,t=50"));
+    QTest::newRow("4 GiB, 50 passes") << huge << false;
+    QString lanes = own;
+    lanes.replace(QStringLiteral(",p=1$"), QStringLiteral(",p=8$"));
+    QTest::newRow("more lanes") << lanes << false;
+    QTest::newRow("no cost parameters") << QStringLiteral("$argon2id$v=19$c2FsdA$aGFzaA") << false;
+}
+
+void tst_PasswordDialog::costlyStoredHashMatchesNothing()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, matches);
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(VantorelKiosk::IsAdminPassword(QStringLiteral("4321"), stored), matches);
 }
 
 void tst_PasswordDialog::passwordStoredAsNumberOpensNothing()

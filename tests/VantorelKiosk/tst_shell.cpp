@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "App.h"
+#include "Dialogs/PasswordDialog.h"
 #include "KioskSetup.h"
 #include "Pages/ConfigurationPage.h"
 #include "Pages/LibraryContentPage.h"
@@ -254,9 +255,10 @@ private slots:
         auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
         QVERIFY(pass);
         pass->setProperty("text", QStringLiteral("1234"));
+        QTRY_COMPARE(qobject_cast<PasswordDialog *>(dialog)->pendingChecks(), 0);
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         pass->setProperty("text", QStringLiteral("2468"));
-        QVERIFY(dialog->isPrimaryButtonEnabled());
+        QTRY_VERIFY(dialog->isPrimaryButtonEnabled());
         dialog->clickPrimaryButton();
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(),
             QStringLiteral("VantorelKiosk::ConfigurationPage"));

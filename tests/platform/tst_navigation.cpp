@@ -3,6 +3,7 @@
 #include "platform/ContentDialog.h"
 #include "platform/Frame.h"
 #include "platform/Page.h"
+#include "platform/Uri.h"
 
 #include <QSignalSpy>
 
@@ -177,6 +178,51 @@ private slots:
         delete third;
         QCOMPARE(KioskTest::await(std::move(thirdShown)), ContentDialogResult::None);
         QVERIFY(!ContentDialog::openDialog());
+    }
+
+    // A dialog raised before the window has its full size (a page still being built at start-up)
+    // ends up over the whole window, its card in the middle and whole.
+    void dialogFollowsTheWindowSize()
+    {
+        QQuickWindow *window = harness->window();
+        window->resize(200, 120);
+        QTRY_COMPARE(window->contentItem()->width(), 200.0);
+        auto *dialog = ContentDialog::create<TestDialog>(harness->root());
+        auto shown = dialog->showAsync();
+        window->resize(1280, 800);
+        QTRY_COMPARE(dialog->size(), QSizeF(1280, 800));
+        auto *card = dialog->findChild<QQuickItem *>(QStringLiteral("card"));
+        QVERIFY(card);
+        const QRectF box = card->mapRectToScene(QRectF(QPointF(0, 0), card->size()));
+        // Centring rounds to whole pixels.
+        QVERIFY2((box.center() - QPointF(640, 400)).manhattanLength() <= 1,
+            qPrintable(QStringLiteral("%1, %2").arg(box.center().x()).arg(box.center().y())));
+        auto *message = dialog->findChild<QQuickItem *>(QStringLiteral("message"));
+        QVERIFY(box.contains(message->mapRectToScene(QRectF(QPointF(0, 0), message->size()))));
+        dialog->hide();
+        QCOMPARE(KioskTest::await(std::move(shown)), ContentDialogResult::None);
+    }
+
+    void loggedAddressesLeaveOutSecrets_data()
+    {
+        QTest::addColumn<QVariant>("parameter");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("user and password")
+            << QVariant::fromValue(Uri(QStringLiteral("https://jean:secret@site.test/compte")))
+            << QStringLiteral("https://site.test/compte");
+        QTest::newRow("query") << QVariant::fromValue(
+            Uri(QStringLiteral("https://site.test/recherche?q=dupont#r")))
+                               << QStringLiteral("https://site.test/recherche");
+        QTest::newRow("web address") << QVariant(
+            QUrl(QStringLiteral("http://jean:secret@site.test/?jeton=1")))
+                                     << QStringLiteral("http://site.test/");
+    }
+
+    void loggedAddressesLeaveOutSecrets()
+    {
+        QFETCH(QVariant, parameter);
+        QFETCH(QString, logged);
+        QCOMPARE(Frame::describeParameter(parameter), logged);
     }
 };
 

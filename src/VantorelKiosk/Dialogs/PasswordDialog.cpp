@@ -8,6 +8,8 @@
 
 #include "platform/ApplicationData.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPasswordDialog, "kiosk.password")
@@ -17,7 +19,16 @@ namespace VantorelKiosk {
 PasswordDialog::PasswordDialog(QQuickItem *parent)
     : Platform::ContentDialog(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
-{ }
+{
+    m_checks.setMaxThreadCount(1);
+}
+
+PasswordDialog::~PasswordDialog()
+{
+    // Checks not started are dropped; the one running ends within its bounded cost.
+    m_checks.clear();
+    m_checks.waitForDone();
+}
 
 void PasswordDialog::componentComplete()
 {
@@ -51,8 +62,25 @@ void PasswordDialog::InitKeyboard()
 
 void PasswordDialog::pass_PasswordChanged(const QString &typed)
 {
-    if (passwordReadable && IsAdminPassword(typed, password))
-        setIsPrimaryButtonEnabled(true);
+    if (!passwordReadable)
+        return;
+    ++m_pendingChecks;
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        --m_pendingChecks;
+        const bool matches = watcher->future().isValid() && watcher->result();
+        watcher->deleteLater();
+        if (matches)
+            setIsPrimaryButtonEnabled(true);
+        Q_EMIT passwordChecked(matches);
+    });
+    watcher->setFuture(QtConcurrent::run(&m_checks, [typed, stored = password] {
+        try {
+            return IsAdminPassword(typed, stored);
+        } catch (const Platform::PlatformException &) {
+            return false;
+        }
+    }));
 }
 
 } // namespace VantorelKiosk

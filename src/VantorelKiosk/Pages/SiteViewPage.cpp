@@ -8,15 +8,18 @@
 
 #include "DataModel/ContentJson.h"
 #include "Dialogs/AdministrationOpener.h"
+#include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
 
 #include "OrvoKeyboard/InternalInputService.h"
 #include "OrvoKeyboard/KeyboardViewModel.h"
 #include "OrvoKeyboard/OnScreenKeyboard.h"
+#include "OrvoKeyboard/RelayCommand.h"
 
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
+#include "platform/UserActivity.h"
 
 #include <QLoggingCategory>
 
@@ -94,7 +97,15 @@ void SiteViewPage::componentComplete()
             &SiteViewPage::MainWebView_NavigationStarting);
         connect(m_mainWebView, &Platform::WebView::newWindowRequested, this,
             &SiteViewPage::mainWebView_NewWindowRequested);
+        connect(m_mainWebView, &Platform::WebView::renderProcessTerminated, this,
+            &SiteViewPage::rendererTerminated);
+        connect(m_mainWebView, &Platform::WebView::loadFinished, this, [this](const QUrl &, bool succeeded) {
+            if (succeeded)
+                m_returning = false;
+        });
     }
+    connect(new Platform::UserActivity(this), &Platform::UserActivity::activity, this,
+        &SiteViewPage::userActivity);
     InitKeyboard();
     if (m_kbExpander)
         m_kbExpander->setProperty("expanded", false);
@@ -132,7 +143,9 @@ void SiteViewPage::release()
     delete m_inputService.data();
     if (m_mainWebView) {
         // The page may be left from inside one of the view's own signals: the view goes once it
-        // has returned.
+        // has returned. Until then it lets nothing through, since nobody decides for it any more.
+        m_mainWebView->release();
+        m_mainWebView->dismissDialogs();
         m_mainWebView->disconnect(this);
         m_mainWebView->setVisible(false);
         m_mainWebView->deleteLater();
@@ -201,13 +214,60 @@ void SiteViewPage::InitTimer()
 
 void SiteViewPage::IdleTimer_Tick()
 {
+    // Back at the start address with nobody there: nothing more to return from.
+    if (m_resting)
+        return;
     idleTimeSpan += idleTimer ? idleTimer->interval() : IdleTickMilliseconds;
     if (idleTimeSpan > idleLimit) {
         idleTimeSpan = 0;
-        // Shown without an address, the page has nowhere to return to.
-        if (m_mainWebView && !homepage.isNull())
-            m_mainWebView->navigate(homepage.toQUrl());
+        returnToStart();
     }
+}
+
+void SiteViewPage::userActivity()
+{
+    idleTimeSpan = 0;
+    m_resting = false;
+    m_returning = false;
+}
+
+void SiteViewPage::returnToStart()
+{
+    // Shown without an address, the page has nowhere to return to.
+    if (!m_mainWebView || homepage.isNull())
+        return;
+    closeDialogs();
+    Platform::WebView::clearBrowsingData();
+    m_resting = true;
+    m_returning = true;
+    m_mainWebView->navigate(homepage.toQUrl());
+}
+
+void SiteViewPage::closeDialogs()
+{
+    // The page's own dialogs first: closing a message lets the next waiting one through.
+    if (m_mainWebView)
+        m_mainWebView->dismissDialogs();
+    // The page's messages and the administration opener's password dialog are the page's children.
+    // One still waiting behind another is never shown: it goes now, before the one in front closes.
+    QList<QPointer<Platform::ContentDialog>> open;
+    const auto dialogs = findChildren<Platform::ContentDialog *>(Qt::FindDirectChildrenOnly);
+    for (Platform::ContentDialog *dialog : dialogs) {
+        if (dialog->isOpen())
+            open.append(dialog);
+        else
+            delete dialog;
+    }
+    for (const QPointer<Platform::ContentDialog> &dialog : std::as_const(open)) {
+        if (dialog)
+            dialog->hide();
+    }
+}
+
+void SiteViewPage::rendererTerminated()
+{
+    if (m_mainWebView && !homepage.isNull())
+        m_mainWebView->restartRenderer(homepage.toQUrl());
 }
 
 QCoro::Task<> SiteViewPage::Alert(QString title, QString message)
@@ -226,7 +286,17 @@ void SiteViewPage::InitKeyboard()
     QPointer<QObject> previousViewModel = m_kb->dataContext();
     QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
     m_inputService = new OrvoKeyboard::InternalInputService(this);
-    m_kb->setDataContext(new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService));
+    connect(
+        m_inputService, &OrvoKeyboard::InternalInputService::keysQueued, this, &SiteViewPage::userActivity);
+    auto *viewModel = new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService);
+    // The keyboard's own close button folds it away, as the tool bar's keyboard button does.
+    viewModel->setClose(new OrvoKeyboard::RelayCommand(
+        [this](const QVariant &) {
+            if (m_kbExpander && m_kbExpander->property("expanded").toBool())
+                closeBtn_Click();
+        },
+        viewModel));
+    m_kb->setDataContext(viewModel);
     m_kb->SetTarget(m_mainWebView);
     delete previousViewModel.data();
     delete previousService.data();
@@ -247,6 +317,8 @@ void SiteViewPage::MainWebView_NavigationStarting(
     Platform::WebView *, Platform::WebViewNavigationStartingEventArgs *args)
 {
     idleTimeSpan = 0;
+    if (!m_returning)
+        m_resting = false;
     m_navigation->NavigationStarting(
         args, [this](const Platform::Uri &address) { return IsPageAllowed(address); });
 }

@@ -22,8 +22,12 @@ namespace VantorelKiosk {
 class SiteNavigation;
 
 // The whitelisted browser: shows its start address and lets the web view reach only the hosts of the
-// listed sites and whitelist entries, or the exact addresses of the entries marked so. When no
-// navigation has started for longer than the timeout, it goes back to its start address.
+// listed sites and whitelist entries, or the exact addresses of the entries marked so. When nobody has
+// used the page (touch, pointer, wheel, keys, the on-screen keyboard) and no navigation has started
+// for longer than the timeout, it goes back to its start address for the next visitor: dialogs
+// closed, the browser's cookies, storage, cache and history cleared. It then rests there until
+// someone uses the page or it navigates again. A renderer that ends is replaced by loading the start
+// address again.
 class SiteViewPage : public Platform::Page
 {
     Q_OBJECT
@@ -47,6 +51,13 @@ public:
     [[nodiscard]] bool IsPageAllowed(const Platform::Uri &address) const;
     void InitTimer();
     void IdleTimer_Tick();
+    // Someone used the page: the idle count starts again.
+    void userActivity();
+    // The idle return: the next visitor finds the start page and nothing else.
+    void returnToStart();
+    // The page's renderer ended: the start address is loaded again, at most every few seconds.
+    void rendererTerminated();
+    [[nodiscard]] bool isResting() const { return m_resting; }
     // Started without being awaited by its callers.
     QCoro::Task<> Alert(QString title, QString message);
     void InitKeyboard();
@@ -85,6 +96,7 @@ protected:
     void componentComplete() override;
 
 private:
+    void closeDialogs();
     // Stops what a page that is left must not keep running: the idle timer, the web view, the
     // keyboard's input service.
     void release();
@@ -99,6 +111,11 @@ private:
     // The handling of the view's requests that the kiosk's browsers share.
     SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
+    // After an idle return: nothing is counted until someone uses the page or it navigates.
+    bool m_resting = false;
+    // The idle return's own load (with its redirects) is under way: its navigations do not end the
+    // rest.
+    bool m_returning = false;
 };
 
 } // namespace VantorelKiosk
