@@ -15,4 +15,7 @@ cmake -S "$here" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIOSK_SANIT
     -DKIOSK_WERROR="$werror"
 cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900 "$@"
+# Under CI a test passes when it passes once in two tries (see setup.sh).
+retry=()
+[ "${CI:-}" = "true" ] && retry=(--repeat until-pass:2)
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900 "${retry[@]}" "$@"

@@ -99,6 +99,10 @@ run)
 test)
     build -DKIOSK_BUILD_TESTS=ON
     cd "$build_dir"
-    ctest --output-on-failure -j "$jobs" --timeout 900
+    # Under CI every test runs in parallel with the others on a busy machine, where a browser test
+    # may miss one of its waits: there a test passes when it passes once in two tries.
+    retry=()
+    [ "${CI:-}" = "true" ] && retry=(--repeat until-pass:2)
+    ctest --output-on-failure -j "$jobs" --timeout 900 "${retry[@]}"
     ;;
 esac

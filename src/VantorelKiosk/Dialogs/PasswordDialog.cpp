@@ -9,8 +9,8 @@
 #include "platform/ApplicationData.h"
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcPasswordDialog, "kiosk.password")
 
