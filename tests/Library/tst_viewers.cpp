@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "Controls/PdfPageItem.h"
+#include "Controls/PictureProvider.h"
 #include "Dialogs/SiteViewAlert.h"
 #include "Pages/FullScreenImage.h"
 #include "Pages/FullScreenPdf.h"
@@ -24,7 +25,10 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -351,8 +355,8 @@ private Q_SLOTS:
         };
         QVERIFY(
             settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
-        QVERIFY(currentPicture()->property("source").toUrl().toLocalFile().endsWith(
-            QStringLiteral("picture-2.png")));
+        QVERIFY(
+            currentPicture()->property("source").toUrl().path().endsWith(QStringLiteral("picture-2.png")));
         const QSizeF decoded(currentPicture()->property("implicitWidth").toReal(),
             currentPicture()->property("implicitHeight").toReal());
         const QSizeF box = currentPicture()->size();
@@ -374,6 +378,130 @@ private Q_SLOTS:
         }
         // The payload's index stays as it was given.
         QCOMPARE(viewer->selectedIndex, 2);
+    }
+
+    // The viewer's pictures are decoded just large enough to cover the box they are asked for, never
+    // larger than the file; what cannot be decoded (or is no regular file) fails the image.
+    void pictureProviderDecodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("nearby");
+        QTest::addColumn<QSize>("decoded"); // invalid: the image fails
+        QTest::newRow("box smaller than the file: covered")
+            << "file"
+            << "a.png" << QSize(100, 100) << false << QSize(133, 100);
+        QTest::newRow("on the nearby lane") << "file"
+                                            << "a.png" << QSize(100, 100) << true << QSize(133, 100);
+        QTest::newRow("one side asked") << "file"
+                                        << "a.png" << QSize(200, 0) << false << QSize(200, 150);
+        QTest::newRow("box larger than the file: not enlarged")
+            << "file"
+            << "a.png" << QSize(800, 800) << false << QSize(400, 300);
+        QTest::newRow("nothing asked: the file's size") << "file"
+                                                        << "a.png" << QSize() << false << QSize(400, 300);
+        QTest::newRow("a name that needs escaping")
+            << "file"
+            << "vue #1 ?50%+é.png" << QSize(100, 100) << true << QSize(133, 100);
+        QTest::newRow("missing file") << "missing"
+                                      << "a.png" << QSize(100, 100) << false << QSize();
+        QTest::newRow("not a picture") << "garbage"
+                                       << "a.png" << QSize(100, 100) << false << QSize();
+        QTest::newRow("named pipe: never opened") << "pipe"
+                                                  << "a.png" << QSize(100, 100) << true << QSize();
+    }
+    void pictureProviderDecodes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QSize, asked);
+        QFETCH(bool, nearby);
+        QFETCH(QSize, decoded);
+        const QString path = file(name);
+        if (kind == QLatin1String("file")) {
+            writePicture(path, QSize(400, 300), Qt::darkCyan);
+        } else if (kind == QLatin1String("garbage")) {
+            QFile garbage(path);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            QVERIFY(garbage.write("not a picture") > 0);
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        PictureProvider::install(harness->engine());
+        QObject *picture = harness->create("import QtQuick\nImage { asynchronous: true; cache: false }");
+        QVERIFY(picture);
+        picture->setProperty("sourceSize", asked);
+        picture->setProperty("source",
+            PictureProvider::source(
+                path, nearby ? PictureProvider::Lane::Nearby : PictureProvider::Lane::Shown));
+        const int expected = decoded.isValid() ? 1 : 3; // Image.Ready, Image.Error
+        QVERIFY(settle([&] { return picture->property("status").toInt() == expected; }));
+        if (decoded.isValid())
+            QCOMPARE(QSize(picture->property("implicitWidth").toInt(),
+                         picture->property("implicitHeight").toInt()),
+                decoded);
+    }
+
+    // The engine drops requests it no longer needs; each still says it has finished.
+    void cancelledPictureRequestsFinish()
+    {
+        const QString path = writePicture(file(QStringLiteral("a.png")), QSize(400, 300), Qt::darkCyan);
+        PictureProvider provider;
+        const QString id = PictureProvider::source(path, PictureProvider::Lane::Nearby)
+                               .toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+                               .mid(1);
+        std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+        std::vector<std::unique_ptr<QSignalSpy>> finished;
+        for (int i = 0; i < 4; ++i) {
+            responses.emplace_back(provider.requestImageResponse(id, QSize(100, 100)));
+            finished.push_back(
+                std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
+            responses.back()->cancel();
+        }
+        QVERIFY(settle([&] {
+            return std::all_of(
+                finished.cbegin(), finished.cend(), [](const auto &spy) { return spy->size() == 1; });
+        }));
+    }
+
+    // The picture on screen is decoded alone; those beside it are asked for once it is shown, on the
+    // decoder's lane for pictures off screen.
+    void shownPictureDecodedBeforeItsNeighbours()
+    {
+        const ContentListPtr list = pictures(5, -1, QSize(2800, 2100));
+        inner()->navigate<FullScreenImage>(QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 2)));
+        QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
+        const auto source = [](QQuickItem *picture) { return picture->property("source").toUrl(); };
+        const auto status = [](QQuickItem *picture) { return picture->property("status").toInt(); };
+        QQuickItem *current = nullptr;
+        QStringList askedTooEarly;
+        QVERIFY(settle([&] {
+            auto *slide = flip->property("currentItem").value<QQuickItem *>();
+            const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
+            current = found.value(0);
+            if (!current || status(current) == 1)
+                return current != nullptr;
+            for (QQuickItem *picture : itemsNamed(flip, QStringLiteral("picture"))) {
+                if (picture != current && !source(picture).isEmpty())
+                    askedTooEarly.append(source(picture).toString());
+            }
+            return false;
+        }));
+        QVERIFY2(askedTooEarly.isEmpty(), qPrintable(askedTooEarly.join(QLatin1Char(' '))));
+        QVERIFY(source(current).path().endsWith(QStringLiteral("picture-2.png")));
+        QVERIFY(!source(current).hasQuery());
+
+        QList<QQuickItem *> neighbours;
+        QVERIFY(settle([&] {
+            neighbours = itemsNamed(flip, QStringLiteral("picture"));
+            neighbours.removeAll(current);
+            return neighbours.size() >= 2
+                && std::all_of(
+                    neighbours.cbegin(), neighbours.cend(), [&](QQuickItem *p) { return status(p) == 1; });
+        }));
+        for (QQuickItem *picture : std::as_const(neighbours))
+            QCOMPARE(source(picture).query(), QStringLiteral("nearby"));
     }
 
     void pictureViewerKeepsOnlyNearPictures()

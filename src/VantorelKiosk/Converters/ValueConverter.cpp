@@ -5,6 +5,7 @@
 #include "PathToMediaSourceConverter.h"
 #include "StringToFontConverter.h"
 
+#include "Controls/PictureProvider.h"
 #include "DataModel/FileLimits.h"
 
 #include "platform/Exceptions.h"
@@ -118,6 +119,16 @@ QUrl ConverterResources::pathToSource(const QString &path)
     if (url.isLocalFile())
         return localMediaSource(url.toLocalFile(), DataModel::FileLimits::Picture);
     return url.isRelative() ? QUrl() : url;
+}
+
+QUrl ConverterResources::pictureSource(const QString &path, bool nearby) const
+{
+    const QUrl source = pathToSource(path);
+    if (!source.isLocalFile())
+        return source;
+    PictureProvider::install(qobject_cast<QQmlEngine *>(qjsEngine(this)));
+    return PictureProvider::source(
+        source.toLocalFile(), nearby ? PictureProvider::Lane::Nearby : PictureProvider::Lane::Shown);
 }
 
 QUrl ConverterResources::localMediaSource(const QString &path, qint64 maxBytes)

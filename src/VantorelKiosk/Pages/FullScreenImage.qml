@@ -20,12 +20,29 @@ FullScreenImageBase {
             height: ListView.view.height
             property string fileName: model.fileName
 
+            // The picture on screen is decoded first, alone; the ones beside it are asked for once it
+            // is shown (or has failed), on the decoder's lane for pictures off screen, and keep that
+            // lane when they are swiped to.
+            property bool asked: false
+            property bool nearby: false
+            readonly property bool settled: asked && picture.status !== Image.Loading
+            readonly property bool mayAsk: ListView.isCurrentItem
+                || (mainFlip.currentItem !== null && mainFlip.currentItem.settled === true)
+            function ask() {
+                if (asked || !mayAsk)
+                    return
+                nearby = !ListView.isCurrentItem
+                asked = true
+            }
+            onMayAskChanged: ask()
+            Component.onCompleted: ask()
+
             Image {
                 id: picture
                 objectName: "picture"
                 anchors.fill: parent
                 anchors.margins: 16
-                source: ConverterResources.pathToSource(model.path)
+                source: slide.asked ? ConverterResources.pictureSource(model.path, slide.nearby) : ""
                 // Decoded at the size it is shown; a twelve-megapixel file costs a screenful.
                 sourceSize.width: width
                 sourceSize.height: height
@@ -36,12 +53,12 @@ FullScreenImageBase {
             }
             BusyIndicator {
                 anchors.centerIn: parent
-                running: picture.status === Image.Loading
+                running: !slide.asked || picture.status === Image.Loading
             }
             Column {
                 objectName: "placeholder"
                 anchors.centerIn: parent
-                visible: picture.status === Image.Error || picture.status === Image.Null
+                visible: slide.asked && (picture.status === Image.Error || picture.status === Image.Null)
                 spacing: 16
                 KioskIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
