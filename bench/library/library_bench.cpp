@@ -1,7 +1,7 @@
 // The picture viewer on a category of large pictures: time to the first picture over several
 // openings of the viewer, each next to the decode alone of the same file at the same size in the same
 // process; time to each next picture while swiping through all of them; the process's memory.
-//     library-bench COUNT [PICTURE_FOLDER] [OPENINGS]
+//     bench-library COUNT [PICTURE_FOLDER] [OPENINGS]
 // Pictures are 4000x3000 JPEG files (12 megapixels); ten distinct ones are made once in
 // PICTURE_FOLDER (default: a folder under /tmp) unless it holds them already, and the rest are
 // copies, so decoding costs the same for each.
