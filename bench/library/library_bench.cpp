@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include "Pages/FullScreenImage.h"
+#include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
 
 #include "DataModel/Payloads.h"
@@ -148,6 +149,10 @@ int main(int argc, char **argv)
     auto *frame = qobject_cast<Platform::Frame *>(harness.create(
         "import QtQuick\nimport KioskPlatform\nNavigationFrame { width: 1920; height: 1080 }"));
     frame->navigate<LibraryPage>();
+    // The viewer opens from a category's page and goes back to it (an empty one: its tiles would
+    // decode pictures of their own).
+    LibraryPage::libraryFrame()->navigate<LibraryContentPage>(
+        QVariant::fromValue(KioskContentPtr(LibraryFixtures::category(QStringLiteral("Salle"), {}))));
     spin([&] { return harness.window()->isExposed(); });
     QTest::qWait(300);
     const long libraryShown = statusField("VmRSS:");

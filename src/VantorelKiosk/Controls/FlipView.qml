@@ -13,6 +13,9 @@ Item {
     readonly property alias count: list.count
     readonly property alias moving: list.moving
     readonly property alias currentItem: list.currentItem
+    // Whether the view has stood at the selected index since it was given items. A view starts at
+    // the first index: delegates made before it is placed are not what is shown, and can wait.
+    readonly property alias placed: list.placed
 
     function showIndex(index) {
         if (list.count === 0)
@@ -20,6 +23,8 @@ Item {
         const i = Math.max(0, Math.min(index, list.count - 1))
         list.currentIndex = i
         list.positionViewAtIndex(i, ListView.Beginning)
+        // Once the caller is done: the items and the index may be given one after the other.
+        Qt.callLater(list.markPlaced)
     }
     function next() { if (list.currentIndex < list.count - 1) list.currentIndex += 1 }
     function previous() { if (list.currentIndex > 0) list.currentIndex -= 1 }
@@ -30,6 +35,8 @@ Item {
     ListView {
         id: list
         objectName: "flipList"
+        property bool placed: false
+        function markPlaced() { placed = count > 0 }
         anchors.fill: parent
         orientation: ListView.Horizontal
         model: flip.itemsSource
@@ -45,7 +52,7 @@ Item {
         cacheBuffer: width > 0 ? Math.ceil(width) : 0
         reuseItems: false
         clip: true
-        onCountChanged: if (count > 0 && currentIndex !== flip.selectedIndex && flip.selectedIndex < count) flip.showIndex(flip.selectedIndex)
+        onCountChanged: if (count > 0 && (!placed || (currentIndex !== flip.selectedIndex && flip.selectedIndex < count))) flip.showIndex(flip.selectedIndex)
     }
 
     component ArrowButton: RoundButton {

@@ -22,12 +22,13 @@ FullScreenImageBase {
 
             // The picture on screen is decoded first, alone; the ones beside it are asked for once it
             // is shown (or has failed), on the decoder's lane for pictures off screen, and keep that
-            // lane when they are swiped to.
+            // lane when they are swiped to. Nothing is asked for before the view stands at the
+            // selected picture.
             property bool asked: false
             property bool nearby: false
             readonly property bool settled: asked && picture.status !== Image.Loading
-            readonly property bool mayAsk: ListView.isCurrentItem
-                || (mainFlip.currentItem !== null && mainFlip.currentItem.settled === true)
+            readonly property bool mayAsk: mainFlip.placed && (ListView.isCurrentItem
+                || (mainFlip.currentItem !== null && mainFlip.currentItem.settled === true))
             function ask() {
                 if (asked || !mayAsk)
                     return
