@@ -12,6 +12,9 @@
 #include <cmath>
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace VantorelKiosk {
 
 namespace {
@@ -28,14 +31,21 @@ class Decode : public QObject, public QRunnable
 {
     Q_OBJECT
 public:
-    Decode(QString path, QSize requested, Wanted wanted)
+    Decode(QString path, QSize requested, bool nearby, Wanted wanted)
         : m_path(std::move(path))
         , m_requested(requested)
+        , m_nearby(nearby)
         , m_wanted(std::move(wanted))
     { }
 
     void run() override
     {
+        if (m_nearby) {
+            // Linux's default scheduler ignores thread priorities but honours a thread's nice value;
+            // the nearby lane's threads run nothing else.
+            static thread_local const bool lowered = ::setpriority(PRIO_PROCESS, ::gettid(), 10) == 0;
+            Q_UNUSED(lowered);
+        }
         if (!m_wanted->load()) {
             Q_EMIT done(QImage(), QStringLiteral("no longer wanted"));
             return;
@@ -60,6 +70,7 @@ Q_SIGNALS:
 private:
     const QString m_path;
     const QSize m_requested;
+    const bool m_nearby;
     const Wanted m_wanted;
 };
 
@@ -98,7 +109,6 @@ PictureProvider::PictureProvider()
     // Two at once: a picture swiped past may still be decoding when the next one is shown.
     m_shown.setMaxThreadCount(2);
     m_nearby.setMaxThreadCount(1);
-    m_nearby.setThreadPriority(QThread::LowPriority);
 }
 
 PictureProvider::~PictureProvider()
@@ -145,7 +155,7 @@ QQuickImageResponse *PictureProvider::requestImageResponse(const QString &id, co
     const QUrl url(QStringLiteral("image://%1/").arg(ProviderName) + id);
     const bool nearby = url.query() == NearbyQuery;
     auto wanted = std::make_shared<std::atomic<bool>>(true);
-    auto *decode = new Decode(url.path(QUrl::FullyDecoded), requestedSize, wanted);
+    auto *decode = new Decode(url.path(QUrl::FullyDecoded), requestedSize, nearby, wanted);
     auto *response = new PictureResponse(decode, wanted);
     // The latest first: older requests are most likely for pictures already swiped past.
     (nearby ? m_nearby : m_shown).start(decode, ++m_requests);

@@ -11,7 +11,7 @@ namespace VantorelKiosk {
 
 // Decodes the viewer's picture files at the size they are shown, on two lanes of its own so that the
 // picture on screen never waits behind the ones beside it: the shown lane, and the nearby lane for
-// pictures decoded ahead of a swipe, one at a time at a lower thread priority. In each lane the
+// pictures decoded ahead of a swipe, one at a time at a lower scheduling priority. In each lane the
 // latest request goes first (a swipe makes the older ones stale), and a request that is no longer
 // wanted when its turn comes is dropped unread.
 // Sources are "image://picture/<absolute path>", with "?nearby" for the nearby lane.
