@@ -9,7 +9,7 @@
 
 namespace Bench {
 
-bool writeGuide(const QString &path, int pages)
+bool writeGuide(const QString &path, int pages, bool pictures)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -33,7 +33,8 @@ bool writeGuide(const QString &path, int pages)
         painter.setFont(title);
         painter.drawText(
             QRect(200, 150, w - 400, 200), Qt::AlignLeft, QStringLiteral("Salle %1").arg(page + 1));
-        painter.drawImage(QRect(200, 400, w - 400, (w - 400) * 2 / 3), picture);
+        if (pictures)
+            painter.drawImage(QRect(200, 400, w - 400, (w - 400) * 2 / 3), picture);
         QFont body(QStringLiteral("Lato"), 10);
         painter.setFont(body);
         const int top = 400 + (w - 400) * 2 / 3 + 100;
