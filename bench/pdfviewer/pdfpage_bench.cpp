@@ -3,7 +3,7 @@
 // one process (left for the library between openings); the first opening, which also builds the
 // page's markup and starts the engine, is reported apart from the median and the slowest of the others.
 // Memory is read before the first opening and after the last.
-//     pdfpage-bench [RUNS] [PDF]
+//     bench-pdfpage [RUNS] [PDF]
 // Without a file, two documents are made in a temporary folder and take turns: a guide (pages of
 // text under a picture) and the same pages of text without the picture.
 #include "GuideDocument.h"
