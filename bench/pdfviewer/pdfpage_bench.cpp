@@ -4,8 +4,8 @@
 // page's markup and starts the engine, is reported apart from the median and the slowest of the others.
 // Memory is read before the first opening and after the last.
 //     bench-pdfpage [RUNS] [PDF]
-// Without a file, two documents are made in a temporary folder and take turns: a guide (pages of
-// text under a picture) and the same pages of text without the picture.
+// Without a file, three documents are made in a temporary folder and take turns: a guide (pages of
+// text under a picture), the same pages of text without the picture, and pages of one heading each.
 #include "GuideDocument.h"
 #include "KioskPlugins.h"
 #include "LibraryFixtures.h"
@@ -23,6 +23,7 @@
 #include "../support/BenchSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -73,9 +74,13 @@ int main(int argc, char **argv)
     if (argc > 2) {
         documents.append({ QString::fromLocal8Bit(argv[2]), {}, {} });
     } else {
-        for (const auto &[name, pictures] : { std::pair { "guide", true }, std::pair { "text", false } }) {
+        for (const char *name : { "guide", "text", "headings" }) {
             const QString path = scratch.filePath(QLatin1String(name) + QStringLiteral(".pdf"));
-            if (!Bench::writeGuide(path, 50, pictures)) {
+            if (qstrcmp(name, "headings") == 0)
+                LibraryFixtures::writePdf(path, 50);
+            else if (!Bench::writeGuide(path, 50, qstrcmp(name, "guide") == 0))
+                QFile::remove(path);
+            if (!QFileInfo(path).size()) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }
