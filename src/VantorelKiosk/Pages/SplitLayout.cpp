@@ -47,7 +47,7 @@ QQuickItem *SplitLayout::canvasOf(const QString &name) const
 
 BrowserControl *SplitLayout::browserIn(QQuickItem *canvas, const QString &name) const
 {
-    return canvas ? canvas->findChild<BrowserControl *>(name) : nullptr;
+    return canvas ? element<BrowserControl>(name) : nullptr;
 }
 
 QQuickItem *SplitLayout::realize(const QString &name)

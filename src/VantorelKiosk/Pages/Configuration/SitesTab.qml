@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 
 // "Sites": the site list and the whitelist, each with its boxes to add an entry.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Sites"
     property ConfigurationPageBase page
