@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls/BrowserKeyboard.h"
 #include "DataModel/ContentList.h"
 
 #include "platform/ApplicationDataContainer.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 
 namespace OrvoKeyboard {
-class InternalInputService;
 class OnScreenKeyboard;
 } // namespace OrvoKeyboard
 
@@ -35,13 +35,11 @@ class SiteViewPage : public Platform::Page
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
     Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY
             KeyboardCollapsedChanged)
+    // The keyboard's expander and the tool bar's keyboard button follow it.
+    Q_PROPERTY(VantorelKiosk::BrowserKeyboard *keyboard READ keyboard CONSTANT)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
     ~SiteViewPage() override;
-
-    // The glyphs of the keyboard button (symbol font): chevron up or down, a space, a keyboard.
-    static const QString ShowKeyboardGlyphs;
-    static const QString HideKeyboardGlyphs;
 
     void onNavigatedTo(const Platform::NavigationEventArgs &args) override;
     void onNavigatedFrom(const Platform::NavigationEventArgs &args) override;
@@ -75,6 +73,7 @@ public:
 
     [[nodiscard]] bool keyboardCollapsed() const { return m_keyboardCollapsed; }
     void setKeyboardCollapsed(bool collapsed);
+    [[nodiscard]] BrowserKeyboard *keyboard() const { return m_keyboard; }
 
     Platform::ApplicationDataContainer &localSettings;
     DataModel::ContentListPtr siteList;
@@ -103,11 +102,8 @@ private:
 
     QPointer<Platform::WebView> m_mainWebView;
     QPointer<QQuickItem> m_toolbarGrid;
-    QPointer<QQuickItem> m_kbExpander;
     QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
-    // The keyboard's service: its delivery loop runs as long as the service lives.
-    QPointer<OrvoKeyboard::InternalInputService> m_inputService;
-    QPointer<QQuickItem> m_closeBtn;
+    BrowserKeyboard *m_keyboard = nullptr;
     // The handling of the view's requests that the kiosk's browsers share.
     SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
