@@ -28,8 +28,8 @@ void BrowserKeyboard::setUp(OrvoKeyboard::OnScreenKeyboard *kb, QObject *target)
     QPointer<QObject> previousViewModel = kb->dataContext();
     QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
     m_inputService = new OrvoKeyboard::InternalInputService(this);
-    connect(m_inputService, &OrvoKeyboard::InternalInputService::keysQueued, this,
-        &BrowserKeyboard::keysQueued);
+    connect(
+        m_inputService, &OrvoKeyboard::InternalInputService::keysQueued, this, &BrowserKeyboard::keysQueued);
     auto *viewModel = new OrvoKeyboard::KeyboardViewModel(kb, m_inputService);
     viewModel->setClose(new OrvoKeyboard::RelayCommand(
         [this](const QVariant &) {

@@ -27,11 +27,15 @@ KioskPagePart {
                 id: titleBox
                 objectName: "titleBox"
                 placeholderText: "Titre"
+                text: tab.page ? tab.page.titleBoxText : ""
+                onTextChanged: if (tab.page) tab.page.titleBoxText = text
             }
             TextBox {
                 id: addressBox
                 objectName: "addressBox"
                 placeholderText: "Adresse (https://…)"
+                text: tab.page ? tab.page.addressBoxText : ""
+                onTextChanged: if (tab.page) tab.page.addressBoxText = text
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             }
             ErrorText {
@@ -74,6 +78,8 @@ KioskPagePart {
                 id: waddressBox
                 objectName: "WaddressBox"
                 placeholderText: "Adresse autorisée"
+                text: tab.page ? tab.page.waddressBoxText : ""
+                onTextChanged: if (tab.page) tab.page.waddressBoxText = text
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             }
             ErrorText {
