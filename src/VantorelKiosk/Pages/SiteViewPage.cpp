@@ -83,7 +83,6 @@ void SiteViewPage::componentComplete()
 {
     Platform::Page::componentComplete();
     m_mainWebView = element<Platform::WebView>(QStringLiteral("mainWebView"));
-    m_toolbarGrid = element<QQuickItem>(QStringLiteral("toolbarGrid"));
     m_kb = element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
     if (m_mainWebView) {
         connect(m_mainWebView, &Platform::WebView::gotFocus, this, &SiteViewPage::mainWebView_GotFocus);
@@ -170,8 +169,10 @@ void SiteViewPage::loadSettings()
                         ReadSettings(localSettings, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout))
             * 1000;
         const double barSize = ReadSettings(localSettings, SettingsKeys::BarSize, SettingsDefaults::BarSize);
-        if (m_toolbarGrid)
-            m_toolbarGrid->setHeight(barSize);
+        if (m_barSize != barSize) {
+            m_barSize = barSize;
+            Q_EMIT barSizeChanged();
+        }
         InitUrls();
     } catch (const Platform::PlatformException &error) {
         Alert(QStringLiteral("Erreur"), QStringLiteral("Erreur de configuration: ") + error.message());

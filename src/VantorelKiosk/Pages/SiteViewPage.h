@@ -2,6 +2,7 @@
 
 #include "Controls/BrowserKeyboard.h"
 #include "DataModel/ContentList.h"
+#include "Settings.h"
 
 #include "platform/ApplicationDataContainer.h"
 #include "platform/ContentDialog.h"
@@ -37,6 +38,8 @@ class SiteViewPage : public Platform::Page
             KeyboardCollapsedChanged)
     // The keyboard's expander and the tool bar's keyboard button follow it.
     Q_PROPERTY(VantorelKiosk::BrowserKeyboard *keyboard READ keyboard CONSTANT)
+    // The height of the tool bar, from the setting "barSize".
+    Q_PROPERTY(double barSize READ barSize NOTIFY barSizeChanged)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
     ~SiteViewPage() override;
@@ -74,6 +77,7 @@ public:
     [[nodiscard]] bool keyboardCollapsed() const { return m_keyboardCollapsed; }
     void setKeyboardCollapsed(bool collapsed);
     [[nodiscard]] BrowserKeyboard *keyboard() const { return m_keyboard; }
+    [[nodiscard]] double barSize() const { return m_barSize; }
 
     Platform::ApplicationDataContainer &localSettings;
     DataModel::ContentListPtr siteList;
@@ -90,6 +94,7 @@ public:
 
 Q_SIGNALS:
     void KeyboardCollapsedChanged();
+    void barSizeChanged();
 
 protected:
     void componentComplete() override;
@@ -101,12 +106,12 @@ private:
     void release();
 
     QPointer<Platform::WebView> m_mainWebView;
-    QPointer<QQuickItem> m_toolbarGrid;
     QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
     BrowserKeyboard *m_keyboard = nullptr;
     // The handling of the view's requests that the kiosk's browsers share.
     SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
+    double m_barSize = SettingsDefaults::BarSize;
     // After an idle return: nothing is counted until someone uses the page or it navigates.
     bool m_resting = false;
     // The idle return's own load (with its redirects) is under way: its navigations do not end the

@@ -19,7 +19,7 @@ SiteViewPageBase {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 100
+        height: page.barSize
         color: "#263238"
 
         RowLayout {
