@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the picture viewer's benchmark for a category of 10 and of 200 twelve-megapixel pictures,
-# each in a fresh process, on a virtual 1920x1080 screen.
+# each in a fresh process, on a virtual 1920x1080 screen: the viewer opened 15 times (the first
+# picture's median and slowest, next to the decode alone), then swiped through every picture.
 #     bench/library/run.sh [BUILD_DIR]
 set -e
 build=${1:-build}
