@@ -1,6 +1,7 @@
 // The picture viewer on a category of large pictures: time to the first picture over several
-// openings of the viewer, each next to the decode alone of the same file at the same size in the same
-// process; time to each next picture while swiping through all of them; the process's memory.
+// openings of the viewer, each next to the decode alone of the same file at the size that covers its
+// box, in the same process; time to each next picture while swiping through all of them; the
+// process's memory.
 //     bench-library COUNT [PICTURE_FOLDER] [OPENINGS]
 // Pictures are 4000x3000 JPEG files (12 megapixels); ten distinct ones are made once in
 // PICTURE_FOLDER (default: a folder under /tmp) unless it holds them already, and the rest are
@@ -9,6 +10,7 @@
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
 
+#include "Controls/PictureProvider.h"
 #include "Pages/FullScreenImage.h"
 #include "Pages/LibraryContentPage.h"
 #include "Pages/LibraryPage.h"
@@ -100,14 +102,14 @@ QByteArray joined(const QList<double> &values, int decimals)
     return text.trimmed();
 }
 
-// What the viewer does for one picture, without the viewer: the file read and decoded at the size
-// the viewer asked for.
-double decodeAlone(const QString &path, QSize size)
+// What the viewer has to do for one picture, without the viewer: the file read and decoded at the
+// size that covers the box it is shown in.
+double decodeAlone(const QString &path, QSize box)
 {
     QElapsedTimer clock;
     clock.start();
     QImageReader reader(path);
-    reader.setScaledSize(size);
+    reader.setScaledSize(PictureProvider::decodedSize(reader.size(), box));
     const QImage image = reader.read();
     const double ms = clock.nsecsElapsed() / 1e6;
     if (image.isNull())
@@ -179,12 +181,12 @@ int main(int argc, char **argv)
     // Openings of the viewer, each on another picture, from the library page; the decode alone runs
     // before the viewer in every other opening so that neither always finds the file freshly read.
     QList<double> firstMs, buildMs, readyMs, aloneMs, ratios;
-    QSize decodedSize;
+    QSize box, decodedSize;
     long afterFirst = 0;
     for (int opening = 0; opening < openings; ++opening) {
         const int index = opening % distinct;
         const bool aloneFirst = opening % 2 == 1;
-        double alone = aloneFirst ? decodeAlone(pathOf(index), decodedSize) : 0;
+        double alone = aloneFirst ? decodeAlone(pathOf(index), box) : 0;
 
         QElapsedTimer clock;
         clock.start();
@@ -200,6 +202,7 @@ int main(int argc, char **argv)
         firstMs.append(clock.nsecsElapsed() / 1e6);
         if (opening == 0)
             afterFirst = statusField("VmRSS:");
+        box = currentPicture()->property("sourceSize").toSize();
         decodedSize = QSize(currentPicture()->property("implicitWidth").toInt(),
             currentPicture()->property("implicitHeight").toInt());
 
@@ -207,7 +210,7 @@ int main(int argc, char **argv)
             // Once the viewer has decoded the pictures beside it.
             spin([&] { return picturesIn(viewer->mainFlip, 2) == 0; }, 5000);
             QTest::qWait(50);
-            alone = decodeAlone(pathOf(index), decodedSize);
+            alone = decodeAlone(pathOf(index), box);
         }
         aloneMs.append(alone);
         ratios.append(firstMs.last() / alone);
@@ -253,8 +256,11 @@ int main(int argc, char **argv)
     const Spread alone = spread(aloneMs);
     const Spread ratio = spread(ratios);
     const Spread next = spread(nextMs);
-    std::printf("pictures: %d of 4000x3000 (%.1f MB each), shown at %dx%d\n", count,
-        QFileInfo(pathOf(0)).size() / 1e6, decodedSize.width(), decodedSize.height());
+    const QSize covering = PictureProvider::decodedSize(QImageReader(pathOf(0)).size(), box);
+    std::printf("pictures: %d of 4000x3000 (%.1f MB each) in a %dx%d box, covered at %dx%d, decoded by "
+                "the viewer at %dx%d\n",
+        count, QFileInfo(pathOf(0)).size() / 1e6, box.width(), box.height(), covering.width(),
+        covering.height(), decodedSize.width(), decodedSize.height());
     std::printf("first picture shown after, %d openings: median %.1f ms, slowest %.1f ms "
                 "(the page built after: median %.1f ms, slowest %.1f ms; the picture decoded after: median "
                 "%.1f ms, slowest %.1f ms)\n",

@@ -380,8 +380,9 @@ private Q_SLOTS:
         QCOMPARE(viewer->selectedIndex, 2);
     }
 
-    // The viewer's pictures are decoded just large enough to cover the box they are asked for, never
-    // larger than the file; what cannot be decoded (or is no regular file) fails the image.
+    // The viewer's pictures are decoded just large enough to cover the box they are asked for (a JPEG
+    // file at the next eighth of its size when that is close), never larger than the file; what
+    // cannot be decoded (or is no regular file) fails the image.
     void pictureProviderDecodes_data()
     {
         QTest::addColumn<QString>("kind");
@@ -401,6 +402,11 @@ private Q_SLOTS:
             << "a.png" << QSize(800, 800) << false << QSize(400, 300);
         QTest::newRow("nothing asked: the file's size") << "file"
                                                         << "a.png" << QSize() << false << QSize(400, 300);
+        QTest::newRow("JPEG: the next eighth of its size")
+            << "file"
+            << "a.jpg" << QSize(140, 140) << false << QSize(200, 150);
+        QTest::newRow("JPEG: an eighth too far") << "file"
+                                                 << "a.jpg" << QSize(100, 93) << false << QSize(124, 93);
         QTest::newRow("a name that needs escaping")
             << "file"
             << "vue #1 ?50%+é.png" << QSize(100, 100) << true << QSize(133, 100);

@@ -57,7 +57,7 @@ public:
             return;
         }
         QImageReader reader(m_path);
-        const QSize size = PictureProvider::decodedSize(reader.size(), m_requested);
+        const QSize size = PictureProvider::decodedSize(reader.size(), m_requested, reader.format());
         if (size.isValid())
             reader.setScaledSize(size);
         QImage image = reader.read();
@@ -134,7 +134,7 @@ QUrl PictureProvider::source(const QString &path, Lane lane)
     return url;
 }
 
-QSize PictureProvider::decodedSize(QSize original, QSize requested)
+QSize PictureProvider::decodedSize(QSize original, QSize requested, const QByteArray &format)
 {
     if (original.isEmpty())
         return {};
@@ -145,6 +145,14 @@ QSize PictureProvider::decodedSize(QSize original, QSize requested)
         ratio = std::max(ratio, double(requested.height()) / original.height());
     if (ratio <= 0 || ratio >= 1)
         return original;
+    if (format == "jpeg") {
+        // The reader asks its decoder for the eighths that cover the size it is given and scales
+        // what comes out to that size: given an exact eighth, it has nothing left to scale.
+        const int eighths = int(std::ceil(ratio * 8 - 1e-9));
+        const bool exact = (original.width() * eighths) % 8 == 0 && (original.height() * eighths) % 8 == 0;
+        if (exact && eighths <= ratio * 9)
+            return original * eighths / 8;
+    }
     return QSize(std::max(1, int(std::lround(original.width() * ratio))),
         std::max(1, int(std::lround(original.height() * ratio))));
 }

@@ -33,8 +33,10 @@ public:
     static QUrl source(const QString &path, Lane lane);
     // The size a picture of `original` size is decoded at when `requested` is asked for: just
     // large enough to cover the requested box (an empty side leaves the other to decide), never
-    // larger than the file. The file's size when nothing is requested.
-    static QSize decodedSize(QSize original, QSize requested);
+    // larger than the file. The file's size when nothing is requested. A JPEG file (`format`
+    // "jpeg") decodes much faster at whole eighths of its size, which its decoder scales to while
+    // decoding: the next such size is taken when it is at most an eighth larger.
+    static QSize decodedSize(QSize original, QSize requested, const QByteArray &format = {});
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
