@@ -35,8 +35,10 @@ void App::onLaunched(const Platform::LaunchActivatedEventArgs &args)
         rootFrame = new Platform::Frame();
         rootFrame->setObjectName(QStringLiteral("rootFrame"));
         rootFrame->setParent(this);
-        if (window.engine())
+        if (window.engine()) {
+            addViewerImportPaths(*window.engine());
             QQmlEngine::setContextForObject(rootFrame, window.engine()->rootContext());
+        }
         connect(rootFrame, &Platform::Frame::navigationFailed, this,
             [rootFrame](const Platform::NavigationFailedEventArgs &failed) {
                 OnNavigationFailed(rootFrame, failed);

@@ -14,7 +14,7 @@ class FullScreenVideo : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FullScreenVideoBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/FullScreenVideo.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/FullScreenVideo.qml")
 public:
     explicit FullScreenVideo(QQuickItem *parent = nullptr);
     ~FullScreenVideo() override;

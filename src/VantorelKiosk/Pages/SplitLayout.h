@@ -17,7 +17,7 @@ class SplitLayout : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitLayoutBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SplitLayout.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/SplitLayout.qml")
 public:
     explicit SplitLayout(QQuickItem *parent = nullptr);
     ~SplitLayout() override;

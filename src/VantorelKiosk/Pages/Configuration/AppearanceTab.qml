@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Apparence": the style of the site tiles with its preview, and the logo.
 Item {

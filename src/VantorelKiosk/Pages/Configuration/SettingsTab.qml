@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Réglages": inactivity timeout, browser tool bar, administration password, kiosk mode.
 Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Sites": the site list and the whitelist, each with its boxes to add an entry.
 Item {
