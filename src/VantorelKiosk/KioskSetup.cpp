@@ -84,13 +84,15 @@ void prepareProcess()
 
 void addViewerImportPaths(QQmlEngine &engine)
 {
-    // The viewers' QML module beside the program: lib/vantorel-kiosk/qml once installed, the build's
-    // qml folder in the build tree.
+    // The viewers' QML module beside the program: lib/vantorel-kiosk/qml once installed, else the
+    // build's qml folder in the build tree.
     const QDir programFolder(QCoreApplication::applicationDirPath());
     for (const char *folder : { "../lib/vantorel-kiosk/qml", "../../qml" }) {
-        const QString path = programFolder.absoluteFilePath(QLatin1String(folder));
-        if (QDir(path).exists(QStringLiteral("VantorelKiosk/Viewers/qmldir")))
-            engine.addImportPath(QDir::cleanPath(path));
+        const QString path = QDir::cleanPath(programFolder.absoluteFilePath(QLatin1String(folder)));
+        if (QDir(path).exists(QStringLiteral("VantorelKiosk/Viewers/qmldir"))) {
+            engine.addImportPath(path);
+            return;
+        }
     }
 }
 
