@@ -71,8 +71,7 @@ BrowserControlBase {
                 ToolbarButton {
                     id: closeBtn
                     objectName: "closeBtn"
-                    // Chevron up and keyboard: the keyboard starts collapsed.
-                    text: "\ue5ce \ue312"
+                    text: control.keyboard.buttonText
                     onClicked: control.closeBtn_Click()
                 }
             }
@@ -92,7 +91,7 @@ BrowserControlBase {
         Rectangle {
             id: kbExpander
             objectName: "kbExpander"
-            property bool expanded: false
+            property bool expanded: control.keyboard.expanded
             color: "#263238"
             anchors.bottom: parent.bottom
             anchors.left: parent.left

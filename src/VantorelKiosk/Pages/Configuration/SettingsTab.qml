@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 import VantorelKiosk.Viewers
 
 // "Réglages": inactivity timeout, browser tool bar, administration password, kiosk mode.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Réglages"
     property ConfigurationPageBase page
