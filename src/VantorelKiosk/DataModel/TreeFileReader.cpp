@@ -2,6 +2,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCoreApplication>
+
 namespace VantorelKiosk::DataModel::TreeXml {
 
 using Platform::FormatException;
@@ -40,29 +42,24 @@ QString readText(Reader &reader)
         skipContent(reader);
         return {};
     }
-    QString text = reader.xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (reader.xml.hasError())
-        reader.failXml();
+    const QStringView text = reader.readElementText();
     if (text.isNull())
         return names().empty;
-    return text;
+    return text.toString();
 }
 
 // Text of a boolean, number or colour member, which has no null form.
-QString readValueText(Reader &reader, const char *typeName)
+QStringView readValueText(Reader &reader, const char *typeName)
 {
     if (nilMark(reader))
         reader.fail(nullValueMessage(typeName));
-    QString text = reader.xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (reader.xml.hasError())
-        reader.failXml();
-    return text;
+    return reader.readElementText();
 }
 
 // A value member's text read with `parse`; a conversion error ends the read at this position.
 template<class Parse> auto readValue(Reader &reader, const char *typeName, Parse parse)
 {
-    const QString text = readValueText(reader, typeName);
+    const QStringView text = readValueText(reader, typeName);
     try {
         return parse(text);
     } catch (const FormatException &error) {
@@ -354,6 +351,32 @@ QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
     if (bound)
         *bound = prefix.isEmpty();
     return {};
+}
+
+QStringView Reader::readElementText()
+{
+    // As QXmlStreamReader::readElementText(ErrorOnUnexpectedElement) reads it, into a buffer that
+    // keeps its capacity: most members are short values, parsed from the view without a copy.
+    m_text.resize(0);
+    bool any = false;
+    for (;;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            m_text.append(xml.text());
+            any = true;
+            break;
+        case QXmlStreamReader::EndElement:
+            return any ? QStringView(m_text) : QStringView();
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        default:
+            if (!xml.hasError())
+                xml.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            failXml();
+        }
+    }
 }
 
 void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const

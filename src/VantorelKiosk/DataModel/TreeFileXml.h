@@ -91,6 +91,9 @@ public:
     void leave();
     // The namespace bound to `prefix` where the reader stands; empty when unbound.
     [[nodiscard]] QString resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
+    // The text of the element the stream stands on, read to the element's end; a child element ends
+    // the read. Null when the element holds no text; valid until the next call.
+    [[nodiscard]] QStringView readElementText();
     // Splits a qualified name read from an attribute and resolves its prefix; throws when unbound.
     void resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const;
 
@@ -110,6 +113,7 @@ private:
     qint64 m_items = 0;
     int m_depth = 0;
     std::vector<Scope> m_scopes;
+    QString m_text;
 };
 
 // State of one write: the XML stream, the item count, the categories on the current path (a
