@@ -166,11 +166,10 @@ const char *TreeFileGuard::scanTag(const char *p, const char *end)
                 m_nameLength = 0;
                 m_betweenNames = false;
             }
-            if (m_nameLength < int(sizeof m_name)) {
-                const auto kept
-                    = std::min<std::ptrdiff_t>(p - first, qsizetype(sizeof m_name) - m_nameLength);
-                std::memcpy(m_name + m_nameLength, first, std::size_t(kept));
-            }
+            // Only the first bytes of a name are kept: enough to tell "xmlns" and "xmlns:".
+            for (qsizetype i = m_nameLength; i < qsizetype(sizeof m_name) && first + (i - m_nameLength) < p;
+                 ++i)
+                m_name[i] = first[i - m_nameLength];
             m_nameLength
                 = int(std::min<std::ptrdiff_t>(m_nameLength + (p - first), std::numeric_limits<int>::max()));
             m_lastInTag = p[-1];

@@ -131,8 +131,13 @@ ExtensionElement readExtensionElement(Reader &reader, int position)
     const QXmlStreamAttributes attributes = xml.attributes();
     element.nil = nilMark(attributes);
     const QStringView type = attributes.value(names().xsi, QLatin1StringView("type"));
-    if (!type.isNull())
-        reader.resolveQName(type, element.typeNamespace, element.typeName);
+    if (!type.isNull()) {
+        QStringView typeNamespace;
+        QStringView typeName;
+        reader.resolveQName(type, typeNamespace, typeName);
+        element.typeNamespace = typeNamespace.toString();
+        element.typeName = typeName.toString();
+    }
     for (;;) {
         switch (xml.readNext()) {
         case QXmlStreamReader::Characters:
@@ -262,8 +267,8 @@ std::shared_ptr<T> readRecord(Reader &reader, ContentKind kind, const Member *ow
 
 ContentKind kindFromTypeMark(Reader &reader, QStringView typeMark)
 {
-    QString namespaceUri;
-    QString name;
+    QStringView namespaceUri;
+    QStringView name;
     reader.resolveQName(typeMark, namespaceUri, name);
     if (namespaceUri == names().dm) {
         for (ContentKind kind :
@@ -336,7 +341,7 @@ void Reader::leave()
     --m_depth;
 }
 
-QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
+QStringView Reader::resolvePrefix(QStringView prefix, bool *bound) const
 {
     if (bound)
         *bound = true;
@@ -345,7 +350,7 @@ QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
         for (auto d = scope->declarations.crbegin(); d != scope->declarations.crend(); ++d) {
             if (d->prefix() == prefix)
-                return d->namespaceUri().toString();
+                return d->namespaceUri();
         }
     }
     if (bound)
@@ -379,7 +384,7 @@ QStringView Reader::readElementText()
     }
 }
 
-void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const
+void Reader::resolveQName(QStringView qname, QStringView &namespaceUri, QStringView &localName) const
 {
     const QStringView name = trimmed(qname);
     const qsizetype colon = name.indexOf(u':');
@@ -391,7 +396,7 @@ void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &loc
     namespaceUri = resolvePrefix(prefix, &bound);
     if (!bound)
         fail(QStringLiteral("The prefix of '%1' is not declared.").arg(qname));
-    localName = local.toString();
+    localName = local;
 }
 
 void Reader::fail(const QString &message) const
@@ -410,14 +415,9 @@ void Reader::failXml() const
 // ---------------------------------------------------------------------------------------------
 // Readers
 
-ContentListPtr ReadArrayOfKioskContentFromXml(Reader &reader)
-{
-    auto list = std::make_shared<ContentList>();
-    ReadArrayOfKioskContentFromXmlIsGetOnly(reader, *list);
-    return list;
-}
+namespace {
 
-void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
+template<class Add> void readEntries(Reader &reader, Add add)
 {
     QXmlStreamReader &xml = reader.xml;
     const Names &n = names();
@@ -427,7 +427,7 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
             if (xml.name() == n.kioskContent && xml.namespaceUri() == n.dm) {
                 reader.addItems(1);
                 reader.enter();
-                list.append(readEntry(reader));
+                add(readEntry(reader));
                 reader.leave();
             } else {
                 // Not an entry: dropped with all its content.
@@ -440,6 +440,22 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
             betweenElements(reader, "list");
         }
     }
+}
+
+} // namespace
+
+ContentListPtr ReadArrayOfKioskContentFromXml(Reader &reader)
+{
+    // No view follows a list that is still being read: its entries are handed over at once, without
+    // a change notification for each.
+    std::vector<KioskContentPtr> entries;
+    readEntries(reader, [&entries](KioskContentPtr entry) { entries.push_back(std::move(entry)); });
+    return std::make_shared<ContentList>(std::move(entries));
+}
+
+void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
+{
+    readEntries(reader, [&list](KioskContentPtr entry) { list.append(std::move(entry)); });
 }
 
 KioskContentPtr ReadKioskContentFromXml(Reader &reader)

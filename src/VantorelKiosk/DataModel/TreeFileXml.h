@@ -89,13 +89,15 @@ public:
     // Called on each start element that is read into: checks the depth, takes its declarations.
     void enter();
     void leave();
-    // The namespace bound to `prefix` where the reader stands; empty when unbound.
-    [[nodiscard]] QString resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
+    // The namespace bound to `prefix` where the reader stands; empty when unbound. The view stays
+    // valid while the scope that declares it is open.
+    [[nodiscard]] QStringView resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
     // The text of the element the stream stands on, read to the element's end; a child element ends
     // the read. Null when the element holds no text; valid until the next call.
     [[nodiscard]] QStringView readElementText();
     // Splits a qualified name read from an attribute and resolves its prefix; throws when unbound.
-    void resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const;
+    // The views last as long as `qname` and the declaring scope.
+    void resolveQName(QStringView qname, QStringView &namespaceUri, QStringView &localName) const;
 
     [[noreturn]] void fail(const QString &message) const;
     // Ends the read with the XML parser's own error.
