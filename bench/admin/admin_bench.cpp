@@ -1,6 +1,6 @@
 // Opens one page on a large data folder and reports the time to its first frame, the time until its
 // loaders are done, the delegates its views made and the process's memory.
-//     admin-bench admin|library DATA_FOLDER
+//     bench-admin admin|library DATA_FOLDER
 // The data folder is filled on first use: 1,000 pictures, 1,000 videos and 1,000 PDF documents in the
 // store (their thumbnails are ten real pictures), 200 sites, and a tree file of 10,000 entries.
 #include "KioskPlugins.h"
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     KioskTest::prepareTestProcess();
     KioskTest::TestApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: admin-bench admin|library DATA_FOLDER\n");
+        std::fprintf(stderr, "usage: bench-admin admin|library DATA_FOLDER\n");
         return 2;
     }
     const bool admin = qstrcmp(argv[1], "admin") == 0;

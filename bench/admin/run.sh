@@ -4,7 +4,7 @@
 #     bench/admin/run.sh [BUILD_DIR]
 set -e
 build=${1:-build}
-bench="$build/bench/admin/admin-bench"
+bench="$build/bench/admin/bench-admin"
 if [ ! -x "$bench" ]; then
     echo "build with -DKIOSK_BUILD_BENCH=ON first: $bench is missing" >&2
     exit 1

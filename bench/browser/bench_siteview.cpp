@@ -4,7 +4,7 @@
 // keyboard service that is released ends its delivery loop at the loop's next poll, so a few loops of
 // pages just left may still be counted while the rounds run.
 //
-//     bench_siteview [rounds]          (default 1000; QT_QPA_PLATFORM=offscreen works)
+//     bench-siteview [rounds]          (default 1000; QT_QPA_PLATFORM=offscreen works)
 
 #include "DataModel/ContentJson.h"
 #include "KioskPlugins.h"

@@ -1,6 +1,6 @@
 // The picture viewer on a category of large pictures: time to the first picture, time to each next
 // picture while swiping through all of them, and the process's memory.
-//     library-bench COUNT [PICTURE_FOLDER]
+//     bench-library COUNT [PICTURE_FOLDER]
 // Pictures are 4000x3000 JPEG files (12 megapixels); ten distinct ones are made once in
 // PICTURE_FOLDER (default: a folder under /tmp) and the rest are copies, so decoding costs the same
 // for each.

@@ -6,7 +6,7 @@
 set -e
 build=${1:-build}
 runs=${2:-3}
-bench="$build/bench/library/library-menu-bench"
+bench="$build/bench/library/bench-library-menu"
 if [ ! -x "$bench" ]; then
     echo "build with -DKIOSK_BUILD_BENCH=ON first: $bench is missing" >&2
     exit 1

@@ -1,8 +1,8 @@
 // The library's menu on a large tree, beside the empty library: time from opening the library page to
 // its first frame with the menu filled, and the memory that costs.
-//     library-menu-bench write ROOT_RECORDS FILE     a tree of that many records at the root
-//     library-menu-bench write-mb MEGABYTES FILE     categories of 100 records up to that size
-//     library-menu-bench show FILE                   opens the library on FILE and measures
+//     bench-library-menu write ROOT_RECORDS FILE     a tree of that many records at the root
+//     bench-library-menu write-mb MEGABYTES FILE     categories of 100 records up to that size
+//     bench-library-menu show FILE                   opens the library on FILE and measures
 // The tree is written by one process and shown by another, so what the writer allocated does not
 // count in the figures.
 #include "KioskPlugins.h"

@@ -4,7 +4,7 @@
 #     bench/library/run.sh [BUILD_DIR]
 set -e
 build=${1:-build}
-bench="$build/bench/library/library-bench"
+bench="$build/bench/library/bench-library"
 if [ ! -x "$bench" ]; then
     echo "build with -DKIOSK_BUILD_BENCH=ON first: $bench is missing" >&2
     exit 1

@@ -2,7 +2,7 @@
 // every page is in the list, next to `pdftoppm -r 96 -f 1 -l 1` (an independent renderer writing the
 // first page at the same 96 pixels per inch, as a PPM file) on the same file in the same run; and the
 // process's memory once all pages are in the list and the view has been scrolled over every one of them.
-//     pdfviewer-bench [PDF]
+//     bench-pdfviewer [PDF]
 // Without a file, a document of 50 A4 pages of text, rules and a picture each is made under /tmp.
 #include "KioskPlugins.h"
 #include "LibraryFixtures.h"

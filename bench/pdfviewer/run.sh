@@ -4,7 +4,7 @@
 #     bench/pdfviewer/run.sh [BUILD_DIR] [PDF]
 set -e
 build=${1:-build}
-bench="$build/bench/pdfviewer/pdfviewer-bench"
+bench="$build/bench/pdfviewer/bench-pdfviewer"
 if [ ! -x "$bench" ]; then
     echo "build with -DKIOSK_BUILD_BENCH=ON first: $bench is missing" >&2
     exit 1

@@ -8,7 +8,7 @@
 //  - the same after leaving the layout and coming back [rounds] times (default 100): a kiosk runs
 //    for weeks, the figures should stay flat.
 //
-//     bench_splitlayout [rounds]       (QT_QPA_PLATFORM=offscreen works; see run.sh for the build)
+//     bench-split [rounds]       (QT_QPA_PLATFORM=offscreen works; see run.sh for the build)
 
 #include "KioskPlugins.h"
 #include "KioskSetup.h"

@@ -6,5 +6,5 @@ cd "$(dirname "$0")/../.."
 PORT=18615
 cmake -S . -B build-bench-split -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIOSK_BUILD_TESTS=OFF -DKIOSK_BUILD_BENCH=ON \
     -DKIOSK_DEFAULT_START_ADDRESS="http://start.bench:$PORT/" >/dev/null
-ninja -C build-bench-split -j"${JOBS:-3}" bench_splitlayout
-QT_QPA_PLATFORM=offscreen ./build-bench-split/bench/split/bench_splitlayout "${1:-100}" 2>/dev/null
+ninja -C build-bench-split -j"${JOBS:-3}" bench-split
+QT_QPA_PLATFORM=offscreen ./build-bench-split/bench/split/bench-split "${1:-100}" 2>/dev/null
