@@ -35,8 +35,9 @@ void skipContent(Reader &reader)
         reader.failXml();
 }
 
-// Text of a text or address member: null for the nil mark, the empty text for an empty element.
-QString readText(Reader &reader)
+// Text of a text or address member: null for the nil mark, the empty text for an empty element. A
+// text equal to one of `known` shares its storage instead of taking a copy of its own.
+QString readText(Reader &reader, std::initializer_list<const QString *> known = {})
 {
     if (nilMark(reader)) {
         skipContent(reader);
@@ -45,6 +46,10 @@ QString readText(Reader &reader)
     const QStringView text = reader.readElementText();
     if (text.isNull())
         return names().empty;
+    for (const QString *candidate : known) {
+        if (text == *candidate && !candidate->isNull())
+            return *candidate;
+    }
     return text.toString();
 }
 
@@ -179,10 +184,19 @@ void readMembers(Reader &reader, KioskContent &record, const Member *own, int ow
 {
     static const Member base[] = {
         { &names().displayName, [](Reader &r, KioskContent &c) { c.setDisplayName(readText(r)); } },
-        { &names().fileName, [](Reader &r, KioskContent &c) { c.setFileName(readText(r)); } },
+        // The display name, read just before, is often the file name.
+        { &names().fileName,
+            [](Reader &r, KioskContent &c) {
+                const QString displayName = c.storedDisplayName();
+                c.setFileName(readText(r, { &displayName }));
+            } },
         { &names().path, [](Reader &r, KioskContent &c) { c.setPath(readText(r)); } },
         { &names().thumbnailPath, [](Reader &r, KioskContent &c) { c.setThumbnailPath(readText(r)); } },
-        { &names().typeMember, [](Reader &r, KioskContent &c) { c.setType(readText(r)); } },
+        { &names().typeMember,
+            [](Reader &r, KioskContent &c) {
+                const Names &n = names();
+                c.setType(readText(r, { &n.imageType, &n.videoType, &n.pdfType, &n.siteType }));
+            } },
     };
     constexpr int baseCount = 5;
     const int count = baseCount + ownCount;

@@ -43,6 +43,11 @@ struct Names
     const QString path = QStringLiteral("Path");
     const QString thumbnailPath = QStringLiteral("ThumbnailPath");
     const QString typeMember = QStringLiteral("Type");
+    // The Type texts that the kinds' constructors give.
+    const QString imageType = QStringLiteral("Image");
+    const QString videoType = QStringLiteral("Video");
+    const QString pdfType = QStringLiteral("Pdf");
+    const QString siteType = QStringLiteral("Site");
     const QString authorizePrint = QStringLiteral("AuthorizePrint");
     const QString children = QStringLiteral("Children");
     const QString name = QStringLiteral("Name");
