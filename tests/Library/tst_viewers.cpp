@@ -257,7 +257,8 @@ private Q_SLOTS:
             return found.size() == 1 && found.first()->property("status").toInt() == 1 ? found.first()
                                                                                        : nullptr;
         };
-        QVERIFY(settle([&] { return tileImage("pdfContainer") && tileImage("imagesContainer"); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tileImage("pdfContainer") && tileImage("imagesContainer"), KioskTest::waitTimeoutMs);
         QQuickItem *document = tileImage("pdfContainer");
         const qreal width = document->property("paintedWidth").toReal();
         const qreal height = document->property("paintedHeight").toReal();
@@ -278,13 +279,13 @@ private Q_SLOTS:
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
-        QVERIFY(settle([&] { return grid->property("count").toInt() == 3; }));
+        QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() == 3, KioskTest::waitTimeoutMs);
         QTest::qWait(150);
         const qreal cell = grid->property("cellWidth").toReal();
         const QPoint second
             = grid->mapToScene(QPointF(cell * 1.5, grid->property("cellHeight").toReal() / 2)).toPoint();
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, second);
-        QVERIFY(settle([&] { return shown<FullScreenImage>() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(shown<FullScreenImage>() != nullptr, KioskTest::waitTimeoutMs);
         QCOMPARE(shown<FullScreenImage>()->selectedIndex, 1);
     }
 
@@ -298,7 +299,7 @@ private Q_SLOTS:
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
-        QVERIFY(settle([&] { return grid->property("count").toInt() == 40; }));
+        QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() == 40, KioskTest::waitTimeoutMs);
         const auto tiles = [&] {
             QList<QQuickItem *> found;
             const auto children = grid->property("contentItem").value<QQuickItem *>()->childItems();
@@ -322,13 +323,14 @@ private Q_SLOTS:
 
         auto *scroller = content->element<QQuickItem>(QStringLiteral("scroller"));
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
-        QVERIFY(settle([&] {
+        const auto lastHasSource = [&] {
             QQuickItem *last = nullptr;
             for (QQuickItem *tile : tiles())
                 if (!last || tile->y() > last->y() || (tile->y() == last->y() && tile->x() > last->x()))
                     last = tile;
             return last && !last->property("imageSource").toUrl().isEmpty();
-        }));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lastHasSource(), KioskTest::waitTimeoutMs);
         QVERIFY(withSource() < 40);
     }
 
@@ -349,8 +351,8 @@ private Q_SLOTS:
             const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
             return found.isEmpty() ? nullptr : found.first();
         };
-        QVERIFY(
-            settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            currentPicture() && currentPicture()->property("status").toInt() == 1, KioskTest::waitTimeoutMs);
         QVERIFY(currentPicture()->property("source").toUrl().toLocalFile().endsWith(
             QStringLiteral("picture-2.png")));
         const QSizeF decoded(currentPicture()->property("implicitWidth").toReal(),
@@ -365,12 +367,12 @@ private Q_SLOTS:
                            .arg(box.height())));
 
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 3; }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 3, KioskTest::waitTimeoutMs);
         for (int expected : { 2, 1, 0 }) {
-            QVERIFY(settle([&] { return !flip->property("moving").toBool(); }));
+            QTRY_VERIFY_WITH_TIMEOUT(!flip->property("moving").toBool(), KioskTest::waitTimeoutMs);
             swipe(harness->window(), flip, 600);
-            QVERIFY2(settle([&] { return flip->property("currentIndex").toInt() == expected; }),
-                qPrintable(QString::number(flip->property("currentIndex").toInt())));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                flip->property("currentIndex").toInt(), expected, KioskTest::waitTimeoutMs);
         }
         // The payload's index stays as it was given.
         QCOMPARE(viewer->selectedIndex, 2);
@@ -382,7 +384,8 @@ private Q_SLOTS:
         inner()->navigate<FullScreenImage>(
             QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 10)));
         QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
-        QVERIFY(settle([&] { return itemsNamed(flip, QStringLiteral("picture")).size() >= 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            itemsNamed(flip, QStringLiteral("picture")).size() >= 1, KioskTest::waitTimeoutMs);
         QTest::qWait(200);
         const auto alive = itemsNamed(flip, QStringLiteral("picture"));
         QVERIFY2(alive.size() <= 3, qPrintable(QString::number(alive.size())));
@@ -399,10 +402,10 @@ private Q_SLOTS:
                 = slide ? itemsNamed(slide, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
-        QVERIFY(settle(currentPlaceholder));
+        QTRY_VERIFY_WITH_TIMEOUT(currentPlaceholder(), KioskTest::waitTimeoutMs);
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 2; }));
-        QVERIFY(settle([&] { return !currentPlaceholder(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 2, KioskTest::waitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!currentPlaceholder(), KioskTest::waitTimeoutMs);
     }
 
     void videoViewerStartsAtTheIndex()
@@ -447,9 +450,9 @@ private Q_SLOTS:
                 = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
-        QVERIFY(settle(placeholderShown, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(placeholderShown(), KioskTest::waitTimeoutMs);
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 1, KioskTest::waitTimeoutMs);
         QVERIFY(!placeholderShown());
     }
 
@@ -471,25 +474,26 @@ private Q_SLOTS:
         list->append(video(path));
         inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 0)));
         QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
-        QVERIFY(settle([&] { return flip->property("currentItem").value<QQuickItem *>(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            flip->property("currentItem").value<QQuickItem *>(), KioskTest::waitTimeoutMs);
         auto *slide = flip->property("currentItem").value<QQuickItem *>();
         QObject *player = slide->findChild<QObject *>(QStringLiteral("player"));
         const auto state = [player] { return player->property("playbackState").toInt(); };
         const int playing = 1;
         const int paused = 2;
-        QVERIFY(settle([&] { return state() == playing; }, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == playing, KioskTest::waitTimeoutMs);
         QQuickItem *fill = itemsNamed(slide, QStringLiteral("progressFill")).value(0);
         QVERIFY(fill);
-        QVERIFY(settle([&] { return fill->width() > 0 && fill->isVisible(); }, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(fill->width() > 0 && fill->isVisible(), KioskTest::waitTimeoutMs);
         QVERIFY(fill->height() <= 6);
         QVERIFY(fill->width() < slide->width());
 
         const QPoint middle = slide->mapToScene(QPointF(slide->width() / 2, slide->height() / 2)).toPoint();
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
-        QVERIFY(settle([&] { return state() == paused; }));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == paused, KioskTest::waitTimeoutMs);
         QTest::qWait(300);
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
-        QVERIFY(settle([&] { return state() == playing; }));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == playing, KioskTest::waitTimeoutMs);
     }
 
     // A record without a path (null or empty text) has no source: a placeholder, and no binding error.
@@ -504,12 +508,13 @@ private Q_SLOTS:
             inner()->navigate<FullScreenVideo>(
                 QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, index)));
             QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
-            QVERIFY(settle([&] {
+            const auto placeholderShown = [&] {
                 auto *current = flip->property("currentItem").value<QQuickItem *>();
                 const QList<QQuickItem *> found
                     = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
                 return !found.isEmpty() && found.first()->isVisible();
-            }));
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(placeholderShown(), KioskTest::waitTimeoutMs);
         }
     }
 
@@ -653,18 +658,19 @@ private Q_SLOTS:
         auto *viewer = shown<FullScreenPdf>();
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         PdfPageItem *page = nullptr;
-        QVERIFY(settle([&] {
+        const auto pageRendered = [&] {
             const auto items = itemsNamed(harness->window()->contentItem(), QStringLiteral("pdfPage"));
             page = items.isEmpty() ? nullptr : qobject_cast<PdfPageItem *>(items.first());
             return page && !page->image().isNull();
-        }));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pageRendered(), KioskTest::waitTimeoutMs);
         const qreal ratio = harness->window()->effectiveDevicePixelRatio();
         QCOMPARE(page->image().size(), (page->size() * ratio).toSize());
 
         viewer->pdfViewer->setProperty("zoom", 4);
         const QSize cap = QSizeF(harness->window()->screen()->size() * ratio * 4).toSize();
         QVERIFY(page->size().width() * ratio > cap.width() || page->size().height() * ratio > cap.height());
-        QVERIFY(settle([&] { return page->image().size() == page->wantedPixels(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(page->image().size() == page->wantedPixels(), KioskTest::waitTimeoutMs);
         QVERIFY(page->image().width() <= cap.width() && page->image().height() <= cap.height());
         QVERIFY(page->image().width() == cap.width() || page->image().height() == cap.height());
     }
@@ -700,7 +706,7 @@ private Q_SLOTS:
         auto *viewer = shown<FullScreenPdf>();
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         viewer->pdfFlipViewPrint_Click();
-        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         auto *dialog = qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Erreur"));
@@ -709,7 +715,7 @@ private Q_SLOTS:
                 "L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
         QVERIFY(!viewer->printing());
         dialog->clickCloseButton();
-        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         QCOMPARE(collectedLines(), QStringList { QStringLiteral("cannot print: no printer is configured") });
 
         // A printer that cannot be opened is named in the reason.
