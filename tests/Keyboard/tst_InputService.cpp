@@ -277,10 +277,11 @@ void tst_InputService::loopEndsWithItsHost()
     runFor(600);
     QCOMPARE(InternalInputService::runningLoops(), before + 3);
 
+    // Paused between polls, each loop ends with its service, before the event loop runs again.
     delete waitingHost;
     delete deliveringHost;
     delete neverInjectingHost;
-    QVERIFY(waitFor([&] { return InternalInputService::runningLoops() == before; }));
+    QCOMPARE(InternalInputService::runningLoops(), before);
 }
 
 void tst_InputService::typesIntoAWebPage()
