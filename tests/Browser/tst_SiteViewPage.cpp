@@ -2,6 +2,7 @@
 #include "BrowserTestSupport.h"
 #include "TestHttpServer.h"
 
+#include "Controls/BrowserKeyboard.h"
 #include "DataModel/ContentJson.h"
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
@@ -521,7 +522,7 @@ void tst_SiteViewPage::keyboardCloseButtonFoldsIt()
     QMetaObject::invokeMethod(close, "clicked");
     QVERIFY(!expander->property("expanded").toBool());
     QCOMPARE(page->element<QQuickItem>(QStringLiteral("closeBtn"))->property("text").toString(),
-        SiteViewPage::ShowKeyboardGlyphs);
+        BrowserKeyboard::ShowGlyphs);
 }
 
 void tst_SiteViewPage::backWithEmptyHistoryDoesNothing()
@@ -550,10 +551,10 @@ void tst_SiteViewPage::keyboardButtonGlyphs()
 
     page->closeBtn_Click();
     QVERIFY(expander->property("expanded").toBool());
-    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+    QCOMPARE(button->property("text").toString(), BrowserKeyboard::HideGlyphs);
     page->closeBtn_Click();
     QVERIFY(!expander->property("expanded").toBool());
-    QCOMPARE(button->property("text").toString(), SiteViewPage::ShowKeyboardGlyphs);
+    QCOMPARE(button->property("text").toString(), BrowserKeyboard::ShowGlyphs);
 
     // Shown again, the page collapses the keyboard and leaves the button's text alone.
     page->closeBtn_Click();
@@ -561,12 +562,12 @@ void tst_SiteViewPage::keyboardButtonGlyphs()
     again.parameter = QVariant::fromValue(Uri(url(QStringLiteral("site.test"))));
     page->onNavigatedTo(again);
     QVERIFY(!expander->property("expanded").toBool());
-    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+    QCOMPARE(button->property("text").toString(), BrowserKeyboard::HideGlyphs);
 
     // The bundled symbol font draws every glyph of both pairs.
     const QRawFont font(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), 24);
     QVERIFY(font.isValid());
-    for (const QString &glyphs : { SiteViewPage::ShowKeyboardGlyphs, SiteViewPage::HideKeyboardGlyphs }) {
+    for (const QString &glyphs : { BrowserKeyboard::ShowGlyphs, BrowserKeyboard::HideGlyphs }) {
         for (const QChar c : glyphs) {
             if (c != QLatin1Char(' '))
                 QVERIFY2(font.supportsCharacter(c), qPrintable(QString::number(c.unicode(), 16)));

@@ -3,6 +3,7 @@
 #include "TestHttpServer.h"
 
 #include "Controls/BrowserControl.h"
+#include "Controls/BrowserKeyboard.h"
 #include "DataModel/ContentJson.h"
 #include "DataModel/Payloads.h"
 #include "Dialogs/SiteViewAlert.h"
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void turnsAddUp();
     void defaultLayout();
     void keyboardButtonGlyphs();
+    void keyboardCloseButtonFoldsItsBrowsersKeyboard();
     void tapFollowsLinkInTurnedBrowser_data();
     void tapFollowsLinkInTurnedBrowser();
     void allowance_data();
@@ -419,19 +421,50 @@ void tst_SplitLayout::keyboardButtonGlyphs()
     SplitLayout *page = show(QStringLiteral("vertical"), QSize(1920, 1080));
     QVERIFY(page);
     BrowserControl *b = browser(QStringLiteral("BrowserV1"));
-    auto *expander = b->findChild<QQuickItem *>(QStringLiteral("kbExpander"));
-    auto *button = b->findChild<QQuickItem *>(QStringLiteral("closeBtn"));
-    auto *kb = b->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
+    auto *expander = b->element<QQuickItem>(QStringLiteral("kbExpander"));
+    auto *button = b->element<QQuickItem>(QStringLiteral("closeBtn"));
+    auto *kb = b->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
     QVERIFY(expander && button && kb);
     QVERIFY(!expander->property("expanded").toBool());
     QVERIFY(kb->isVisible());
     QCOMPARE(kb->viewModel()->Layout(), OrvoKeyboard::KeyboardLayouts::French);
     b->closeBtn_Click();
     QVERIFY(expander->property("expanded").toBool());
-    QCOMPARE(button->property("text").toString(), SiteViewPage::HideKeyboardGlyphs);
+    QCOMPARE(button->property("text").toString(), BrowserKeyboard::HideGlyphs);
     b->closeBtn_Click();
     QVERIFY(!expander->property("expanded").toBool());
-    QCOMPARE(button->property("text").toString(), SiteViewPage::ShowKeyboardGlyphs);
+    QCOMPARE(button->property("text").toString(), BrowserKeyboard::ShowGlyphs);
+}
+
+// The keyboard's own close button folds the keyboard of its browser away, and only that one.
+void tst_SplitLayout::keyboardCloseButtonFoldsItsBrowsersKeyboard()
+{
+    SplitLayout *page = show(QStringLiteral("vertical"), QSize(1920, 1080));
+    QVERIFY(page);
+    const QList<BrowserControl *> pair { browser(QStringLiteral("BrowserV1")),
+        browser(QStringLiteral("BrowserV2")) };
+    for (BrowserControl *b : pair)
+        b->closeBtn_Click();
+    BrowserControl *folded = pair.at(0);
+    auto *close = folded->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"))
+                      ->findChild<QQuickItem *>(QStringLiteral("closeBtn"));
+    QVERIFY(close && close->isVisible());
+    QMetaObject::invokeMethod(close, "clicked");
+
+    const auto expanded = [](BrowserControl *b) {
+        return b->element<QQuickItem>(QStringLiteral("kbExpander"))->property("expanded").toBool();
+    };
+    const auto buttonText = [](BrowserControl *b) {
+        return b->element<QQuickItem>(QStringLiteral("closeBtn"))->property("text").toString();
+    };
+    QVERIFY(!expanded(folded));
+    QCOMPARE(buttonText(folded), BrowserKeyboard::ShowGlyphs);
+    QVERIFY(expanded(pair.at(1)));
+    QCOMPARE(buttonText(pair.at(1)), BrowserKeyboard::HideGlyphs);
+    // Folded, the keyboard's close button changes nothing.
+    QMetaObject::invokeMethod(close, "clicked");
+    QVERIFY(!expanded(folded));
+    QCOMPARE(buttonText(folded), BrowserKeyboard::ShowGlyphs);
 }
 
 void tst_SplitLayout::tapFollowsLinkInTurnedBrowser_data()

@@ -2,12 +2,9 @@
 
 #include "Settings.h"
 
-#include "Pages/SiteViewPage.h"
 #include "Rules/SiteAllowance.h"
 #include "Rules/SiteNavigation.h"
 
-#include "OrvoKeyboard/InternalInputService.h"
-#include "OrvoKeyboard/KeyboardViewModel.h"
 #include "OrvoKeyboard/OnScreenKeyboard.h"
 
 #include "platform/ApplicationData.h"
@@ -24,6 +21,7 @@ namespace VantorelKiosk {
 
 BrowserControl::BrowserControl(QQuickItem *parent)
     : Platform::Page(parent)
+    , m_keyboard(new BrowserKeyboard(this))
     , m_navigation(new SiteNavigation(this))
 { }
 
@@ -31,7 +29,7 @@ BrowserControl::~BrowserControl()
 {
     // The control goes with its canvas or its page: the keyboard's loop ends with its service, and
     // the view, with its renderer, goes now rather than with the window.
-    delete m_inputService.data();
+    m_keyboard->release();
     if (m_mainWebView) {
         m_mainWebView->disconnect(this);
         delete m_mainWebView.data();
@@ -42,8 +40,6 @@ void BrowserControl::componentComplete()
 {
     Platform::Page::componentComplete();
     m_webGrid = element<QQuickItem>(QStringLiteral("webGrid"));
-    m_kbExpander = element<QQuickItem>(QStringLiteral("kbExpander"));
-    m_closeBtn = element<QQuickItem>(QStringLiteral("closeBtn"));
     m_kb = element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
     loadAllowance();
     m_mainWebView = createWebView();
@@ -121,16 +117,7 @@ void BrowserControl::mainWebView_NewWindowRequested(
 
 void BrowserControl::InitKeyboard()
 {
-    if (!m_kb)
-        return;
-    m_kb->setVisible(true);
-    QPointer<QObject> previousViewModel = m_kb->dataContext();
-    QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
-    m_inputService = new OrvoKeyboard::InternalInputService(this);
-    m_kb->setDataContext(new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService));
-    m_kb->SetTarget(m_mainWebView);
-    delete previousViewModel.data();
-    delete previousService.data();
+    m_keyboard->setUp(m_kb, m_mainWebView);
 }
 
 void BrowserControl::Rotate(float angle)
@@ -144,15 +131,7 @@ void BrowserControl::Resize() { }
 
 void BrowserControl::closeBtn_Click()
 {
-    if (!m_kbExpander || !m_closeBtn)
-        return;
-    if (m_kbExpander->property("expanded").toBool()) {
-        m_kbExpander->setProperty("expanded", false);
-        m_closeBtn->setProperty("text", SiteViewPage::ShowKeyboardGlyphs);
-    } else {
-        m_kbExpander->setProperty("expanded", true);
-        m_closeBtn->setProperty("text", SiteViewPage::HideKeyboardGlyphs);
-    }
+    m_keyboard->toggle();
 }
 
 void BrowserControl::homeBtn_Click() { }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrowserKeyboard.h"
+
 #include "platform/Page.h"
 #include "platform/Uri.h"
 #include "platform/WebView.h"
@@ -9,7 +11,6 @@
 #include <QVector3D>
 
 namespace OrvoKeyboard {
-class InternalInputService;
 class OnScreenKeyboard;
 } // namespace OrvoKeyboard
 
@@ -30,6 +31,8 @@ class BrowserControl : public Platform::Page
     Q_PROPERTY(QVector3D RotationAxis READ rotationAxis WRITE setRotationAxis NOTIFY RotationAxisChanged)
     Q_PROPERTY(QVector3D CenterPoint READ centerPoint WRITE setCenterPoint NOTIFY CenterPointChanged)
     Q_PROPERTY(float Rotation READ rotation WRITE setRotation NOTIFY RotationChanged)
+    // The keyboard's expander and the tool bar's keyboard button follow it.
+    Q_PROPERTY(VantorelKiosk::BrowserKeyboard *keyboard READ keyboard CONSTANT)
 public:
     explicit BrowserControl(QQuickItem *parent = nullptr);
     ~BrowserControl() override;
@@ -58,6 +61,7 @@ public:
     void setRotation(float degrees);
 
     [[nodiscard]] Platform::WebView *mainWebView() const { return m_mainWebView; }
+    [[nodiscard]] BrowserKeyboard *keyboard() const { return m_keyboard; }
 
     QList<Platform::Uri> allowedDomains;
     QList<Platform::Uri> allowedUris;
@@ -76,11 +80,8 @@ private:
 
     QPointer<Platform::WebView> m_mainWebView;
     QPointer<QQuickItem> m_webGrid;
-    QPointer<QQuickItem> m_kbExpander;
-    QPointer<QQuickItem> m_closeBtn;
     QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
-    // The keyboard's service: its delivery loop runs as long as the service lives.
-    QPointer<OrvoKeyboard::InternalInputService> m_inputService;
+    BrowserKeyboard *m_keyboard = nullptr;
     SiteNavigation *m_navigation = nullptr;
     QVector3D m_rotationAxis { 0, 0, 1 };
     QVector3D m_centerPoint;

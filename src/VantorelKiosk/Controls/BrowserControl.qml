@@ -70,8 +70,7 @@ BrowserControlBase {
                 ToolbarButton {
                     id: closeBtn
                     objectName: "closeBtn"
-                    // Chevron up and keyboard: the keyboard starts collapsed.
-                    text: "\ue5ce \ue312"
+                    text: control.keyboard.buttonText
                     onClicked: control.closeBtn_Click()
                 }
             }
@@ -91,7 +90,7 @@ BrowserControlBase {
         Rectangle {
             id: kbExpander
             objectName: "kbExpander"
-            property bool expanded: false
+            property bool expanded: control.keyboard.expanded
             color: "#263238"
             anchors.bottom: parent.bottom
             anchors.left: parent.left

@@ -16,18 +16,7 @@ void ConfirmDialog::setText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
-    if (isComponentComplete()) {
-        if (QObject *dialogText = findChild<QObject *>(QStringLiteral("dialogText")))
-            dialogText->setProperty("text", m_text);
-    }
     Q_EMIT textChanged();
-}
-
-void ConfirmDialog::componentComplete()
-{
-    Platform::ContentDialog::componentComplete();
-    if (QObject *dialogText = findChild<QObject *>(QStringLiteral("dialogText")))
-        dialogText->setProperty("text", m_text);
 }
 
 } // namespace VantorelKiosk

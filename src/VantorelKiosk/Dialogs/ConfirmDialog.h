@@ -28,9 +28,6 @@ public:
 Q_SIGNALS:
     void textChanged();
 
-protected:
-    void componentComplete() override;
-
 private:
     QString m_text;
 };

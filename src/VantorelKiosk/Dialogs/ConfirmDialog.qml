@@ -13,6 +13,7 @@ ConfirmDialogBase {
     Label {
         id: dialogText
         objectName: "dialogText"
+        text: dialog.text
         width: 480
         visible: text.length > 0
         wrapMode: Text.Wrap

@@ -83,6 +83,13 @@ class ConfigurationPage : public Platform::Page
     Q_PROPERTY(int importsRunning READ importsRunning NOTIFY importsRunningChanged)
     Q_PROPERTY(bool addressErrorVisible READ addressErrorVisible NOTIFY addressErrorChanged)
     Q_PROPERTY(bool waddressErrorVisible READ waddressErrorVisible NOTIFY waddressErrorChanged)
+    // The texts of the boxes that add a site (titleBox, addressBox) or a whitelist entry
+    // (WaddressBox); each box shows its text and writes what is typed back.
+    Q_PROPERTY(QString titleBoxText READ titleBoxText WRITE setTitleBoxText NOTIFY titleBoxTextChanged)
+    Q_PROPERTY(
+        QString addressBoxText READ addressBoxText WRITE setAddressBoxText NOTIFY addressBoxTextChanged)
+    Q_PROPERTY(
+        QString waddressBoxText READ waddressBoxText WRITE setWaddressBoxText NOTIFY waddressBoxTextChanged)
 
 public:
     explicit ConfigurationPage(QQuickItem *parent = nullptr);
@@ -218,6 +225,12 @@ public:
     Q_INVOKABLE static QStringList availableFontNames();
     [[nodiscard]] bool addressErrorVisible() const { return m_addressErrorVisible; }
     [[nodiscard]] bool waddressErrorVisible() const { return m_waddressErrorVisible; }
+    [[nodiscard]] QString titleBoxText() const { return m_titleBoxText; }
+    void setTitleBoxText(const QString &text);
+    [[nodiscard]] QString addressBoxText() const { return m_addressBoxText; }
+    void setAddressBoxText(const QString &text);
+    [[nodiscard]] QString waddressBoxText() const { return m_waddressBoxText; }
+    void setWaddressBoxText(const QString &text);
 
     // --- Properties ----------------------------------------------------------------------------
     [[nodiscard]] DataModel::ContentList *siteListModel() const { return siteList.get(); }
@@ -294,6 +307,9 @@ Q_SIGNALS:
     void importsRunningChanged();
     void addressErrorChanged();
     void waddressErrorChanged();
+    void titleBoxTextChanged();
+    void addressBoxTextChanged();
+    void waddressBoxTextChanged();
 
 protected:
     void componentComplete() override;
@@ -419,6 +435,9 @@ private:
     QCoro::Task<> m_pendingDelete;
     bool m_addressErrorVisible = false;
     bool m_waddressErrorVisible = false;
+    QString m_titleBoxText;
+    QString m_addressBoxText;
+    QString m_waddressBoxText;
 };
 
 } // namespace VantorelKiosk

@@ -11,24 +11,9 @@ namespace VantorelKiosk {
 
 using namespace DataModel;
 
-namespace {
-
-QString textOf(const QQuickItem *box)
-{
-    return box ? box->property("text").toString() : QString();
-}
-
-void setTextOf(QQuickItem *box, const QString &text)
-{
-    if (box)
-        box->setProperty("text", text);
-}
-
-} // namespace
-
 void ConfigurationPage::addSiteBtn_Click()
 {
-    const auto site = SiteEditing::makeSite(textOf(addressBox), textOf(titleBox));
+    const auto site = SiteEditing::makeSite(m_addressBoxText, m_titleBoxText);
     if (site && siteList)
         siteList->append(site);
     setAddressErrorVisible(!site);
@@ -36,7 +21,7 @@ void ConfigurationPage::addSiteBtn_Click()
 
 void ConfigurationPage::WaddSiteBtn_Click()
 {
-    const auto site = SiteEditing::makeSite(textOf(WaddressBox), QStringLiteral(""));
+    const auto site = SiteEditing::makeSite(m_waddressBoxText, QStringLiteral(""));
     if (site && whiteList)
         whiteList->append(site);
     setWaddressErrorVisible(!site);
@@ -56,13 +41,13 @@ void ConfigurationPage::WdeleteButton_Click(QObject *sender)
 
 void ConfigurationPage::clearSite_Click()
 {
-    setTextOf(addressBox, QStringLiteral(""));
-    setTextOf(titleBox, QStringLiteral(""));
+    setAddressBoxText(QStringLiteral(""));
+    setTitleBoxText(QStringLiteral(""));
 }
 
 void ConfigurationPage::WclearSite_Click()
 {
-    setTextOf(WaddressBox, QStringLiteral(""));
+    setWaddressBoxText(QStringLiteral(""));
 }
 
 void ConfigurationPage::sitesView_ItemClick(QObject *clickedItem)
@@ -70,8 +55,8 @@ void ConfigurationPage::sitesView_ItemClick(QObject *clickedItem)
     const auto *site = qobject_cast<const Site *>(clickedItem);
     if (!site)
         return;
-    setTextOf(titleBox, site->title());
-    setTextOf(addressBox, SiteEditing::addressBoxText(*site));
+    setTitleBoxText(site->title());
+    setAddressBoxText(SiteEditing::addressBoxText(*site));
 }
 
 void ConfigurationPage::whiteListView_ItemClick(QObject *) { }
@@ -111,6 +96,30 @@ void ConfigurationPage::setWaddressErrorVisible(bool visible)
         return;
     m_waddressErrorVisible = visible;
     Q_EMIT waddressErrorChanged();
+}
+
+void ConfigurationPage::setTitleBoxText(const QString &text)
+{
+    if (m_titleBoxText == text)
+        return;
+    m_titleBoxText = text;
+    Q_EMIT titleBoxTextChanged();
+}
+
+void ConfigurationPage::setAddressBoxText(const QString &text)
+{
+    if (m_addressBoxText == text)
+        return;
+    m_addressBoxText = text;
+    Q_EMIT addressBoxTextChanged();
+}
+
+void ConfigurationPage::setWaddressBoxText(const QString &text)
+{
+    if (m_waddressBoxText == text)
+        return;
+    m_waddressBoxText = text;
+    Q_EMIT waddressBoxTextChanged();
 }
 
 } // namespace VantorelKiosk

@@ -25,10 +25,9 @@ void FullScreenImage::onNavigatedTo(const Platform::NavigationEventArgs &args)
         imageList = payload->images;
         selectedIndex = payload->index;
     }
-    if (mainFlip) {
-        mainFlip->setProperty("itemsSource", QVariant::fromValue(static_cast<QObject *>(imageList.get())));
-        mainFlip->setProperty("selectedIndex", selectedIndex);
-    }
+    // The flip view takes the list first, then the index in it.
+    Q_EMIT imageListChanged();
+    Q_EMIT selectedIndexChanged();
     Platform::Page::onNavigatedTo(args);
 }
 

@@ -14,6 +14,8 @@ FullScreenImageBase {
         id: mainFlip
         objectName: "mainFlip"
         anchors.fill: parent
+        itemsSource: page.imageList
+        selectedIndex: page.selectedIndex
         delegate: Item {
             id: slide
             width: ListView.view.width

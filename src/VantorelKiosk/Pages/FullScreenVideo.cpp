@@ -23,10 +23,10 @@ void FullScreenVideo::onNavigatedTo(const Platform::NavigationEventArgs &args)
     const auto payload = args.parameter.value<FlipViewPayloadPtr>();
     if (payload)
         videoList = payload->videos;
-    if (mainFlip) {
-        mainFlip->setProperty("itemsSource", QVariant::fromValue(static_cast<QObject *>(videoList.get())));
-        mainFlip->setProperty("selectedIndex", payload ? payload->index : 0);
-    }
+    m_selectedIndex = payload ? payload->index : 0;
+    // The flip view takes the list first, then the index in it.
+    Q_EMIT videoListChanged();
+    Q_EMIT selectedIndexChanged();
     Platform::Page::onNavigatedTo(args);
 }
 

@@ -14,6 +14,8 @@ FullScreenVideoBase {
     FlipView {
         id: mainFlip
         objectName: "mainFlip"
+        itemsSource: page.videoList
+        selectedIndex: page.selectedIndex
         anchors.fill: parent
         delegate: Item {
             id: slide

@@ -11,10 +11,7 @@
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
 
-#include "OrvoKeyboard/InternalInputService.h"
-#include "OrvoKeyboard/KeyboardViewModel.h"
 #include "OrvoKeyboard/OnScreenKeyboard.h"
-#include "OrvoKeyboard/RelayCommand.h"
 
 #include "platform/ApplicationData.h"
 #include "platform/Exceptions.h"
@@ -68,15 +65,14 @@ qint64 parseSeconds(const QString &text)
 
 } // namespace
 
-// The symbol font's chevron up, chevron down and keyboard.
-const QString SiteViewPage::ShowKeyboardGlyphs = QStringLiteral(u"\uE5CE \uE312");
-const QString SiteViewPage::HideKeyboardGlyphs = QStringLiteral(u"\uE5CF \uE312");
-
 SiteViewPage::SiteViewPage(QQuickItem *parent)
     : Platform::Page(parent)
     , localSettings(Platform::ApplicationData::current().localSettings())
+    , m_keyboard(new BrowserKeyboard(this))
     , m_navigation(new SiteNavigation(this))
-{ }
+{
+    connect(m_keyboard, &BrowserKeyboard::keysQueued, this, &SiteViewPage::userActivity);
+}
 
 SiteViewPage::~SiteViewPage()
 {
@@ -87,10 +83,7 @@ void SiteViewPage::componentComplete()
 {
     Platform::Page::componentComplete();
     m_mainWebView = element<Platform::WebView>(QStringLiteral("mainWebView"));
-    m_toolbarGrid = element<QQuickItem>(QStringLiteral("toolbarGrid"));
-    m_kbExpander = element<QQuickItem>(QStringLiteral("kbExpander"));
     m_kb = element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
-    m_closeBtn = element<QQuickItem>(QStringLiteral("closeBtn"));
     if (m_mainWebView) {
         connect(m_mainWebView, &Platform::WebView::gotFocus, this, &SiteViewPage::mainWebView_GotFocus);
         connect(m_mainWebView, &Platform::WebView::navigationStarting, this,
@@ -107,8 +100,7 @@ void SiteViewPage::componentComplete()
     connect(new Platform::UserActivity(this), &Platform::UserActivity::activity, this,
         &SiteViewPage::userActivity);
     InitKeyboard();
-    if (m_kbExpander)
-        m_kbExpander->setProperty("expanded", false);
+    m_keyboard->collapse();
     loadSettings();
     InitTimer();
 }
@@ -117,8 +109,7 @@ void SiteViewPage::onNavigatedTo(const Platform::NavigationEventArgs &args)
 {
     if (args.parameter.metaType() == QMetaType::fromType<Platform::Uri>()) {
         InitKeyboard();
-        if (m_kbExpander)
-            m_kbExpander->setProperty("expanded", false);
+        m_keyboard->collapse();
         loadSettings();
         InitTimer();
         homepage = args.parameter.value<Platform::Uri>();
@@ -140,7 +131,7 @@ void SiteViewPage::release()
         idleTimer->stop();
         delete idleTimer.data();
     }
-    delete m_inputService.data();
+    m_keyboard->release();
     if (m_mainWebView) {
         // The page may be left from inside one of the view's own signals: the view goes once it
         // has returned. Until then it lets nothing through, since nobody decides for it any more.
@@ -178,8 +169,10 @@ void SiteViewPage::loadSettings()
                         ReadSettings(localSettings, SettingsKeys::Timeout, SettingsDefaults::SiteViewTimeout))
             * 1000;
         const double barSize = ReadSettings(localSettings, SettingsKeys::BarSize, SettingsDefaults::BarSize);
-        if (m_toolbarGrid)
-            m_toolbarGrid->setHeight(barSize);
+        if (m_barSize != barSize) {
+            m_barSize = barSize;
+            Q_EMIT barSizeChanged();
+        }
         InitUrls();
     } catch (const Platform::PlatformException &error) {
         Alert(QStringLiteral("Erreur"), QStringLiteral("Erreur de configuration: ") + error.message());
@@ -279,27 +272,8 @@ void SiteViewPage::InitKeyboard()
 {
     if (!m_kb)
         return;
-    m_kb->setVisible(true);
     setKeyboardCollapsed(true);
-    // A new view model and input service replace the previous ones, whose delivery loop ends with
-    // its service: showing the page again does not add a loop.
-    QPointer<QObject> previousViewModel = m_kb->dataContext();
-    QPointer<OrvoKeyboard::InternalInputService> previousService = m_inputService;
-    m_inputService = new OrvoKeyboard::InternalInputService(this);
-    connect(
-        m_inputService, &OrvoKeyboard::InternalInputService::keysQueued, this, &SiteViewPage::userActivity);
-    auto *viewModel = new OrvoKeyboard::KeyboardViewModel(m_kb, m_inputService);
-    // The keyboard's own close button folds it away, as the tool bar's keyboard button does.
-    viewModel->setClose(new OrvoKeyboard::RelayCommand(
-        [this](const QVariant &) {
-            if (m_kbExpander && m_kbExpander->property("expanded").toBool())
-                closeBtn_Click();
-        },
-        viewModel));
-    m_kb->setDataContext(viewModel);
-    m_kb->SetTarget(m_mainWebView);
-    delete previousViewModel.data();
-    delete previousService.data();
+    m_keyboard->setUp(m_kb, m_mainWebView);
 }
 
 void SiteViewPage::Home()
@@ -336,15 +310,7 @@ void SiteViewPage::configButton_Click()
 
 void SiteViewPage::closeBtn_Click()
 {
-    if (!m_kbExpander || !m_closeBtn)
-        return;
-    if (m_kbExpander->property("expanded").toBool()) {
-        m_kbExpander->setProperty("expanded", false);
-        m_closeBtn->setProperty("text", ShowKeyboardGlyphs);
-    } else {
-        m_kbExpander->setProperty("expanded", true);
-        m_closeBtn->setProperty("text", HideKeyboardGlyphs);
-    }
+    m_keyboard->toggle();
 }
 
 void SiteViewPage::homeBtn_Click()

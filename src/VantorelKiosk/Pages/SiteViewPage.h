@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Controls/BrowserKeyboard.h"
 #include "DataModel/ContentList.h"
+#include "Settings.h"
 
 #include "platform/ApplicationDataContainer.h"
 #include "platform/ContentDialog.h"
@@ -13,7 +15,6 @@
 #include <QPointer>
 
 namespace OrvoKeyboard {
-class InternalInputService;
 class OnScreenKeyboard;
 } // namespace OrvoKeyboard
 
@@ -35,13 +36,13 @@ class SiteViewPage : public Platform::Page
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
     Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY
             KeyboardCollapsedChanged)
+    // The keyboard's expander and the tool bar's keyboard button follow it.
+    Q_PROPERTY(VantorelKiosk::BrowserKeyboard *keyboard READ keyboard CONSTANT)
+    // The height of the tool bar, from the setting "barSize".
+    Q_PROPERTY(double barSize READ barSize NOTIFY barSizeChanged)
 public:
     explicit SiteViewPage(QQuickItem *parent = nullptr);
     ~SiteViewPage() override;
-
-    // The glyphs of the keyboard button (symbol font): chevron up or down, a space, a keyboard.
-    static const QString ShowKeyboardGlyphs;
-    static const QString HideKeyboardGlyphs;
 
     void onNavigatedTo(const Platform::NavigationEventArgs &args) override;
     void onNavigatedFrom(const Platform::NavigationEventArgs &args) override;
@@ -75,6 +76,8 @@ public:
 
     [[nodiscard]] bool keyboardCollapsed() const { return m_keyboardCollapsed; }
     void setKeyboardCollapsed(bool collapsed);
+    [[nodiscard]] BrowserKeyboard *keyboard() const { return m_keyboard; }
+    [[nodiscard]] double barSize() const { return m_barSize; }
 
     Platform::ApplicationDataContainer &localSettings;
     DataModel::ContentListPtr siteList;
@@ -91,6 +94,7 @@ public:
 
 Q_SIGNALS:
     void KeyboardCollapsedChanged();
+    void barSizeChanged();
 
 protected:
     void componentComplete() override;
@@ -102,15 +106,12 @@ private:
     void release();
 
     QPointer<Platform::WebView> m_mainWebView;
-    QPointer<QQuickItem> m_toolbarGrid;
-    QPointer<QQuickItem> m_kbExpander;
     QPointer<OrvoKeyboard::OnScreenKeyboard> m_kb;
-    // The keyboard's service: its delivery loop runs as long as the service lives.
-    QPointer<OrvoKeyboard::InternalInputService> m_inputService;
-    QPointer<QQuickItem> m_closeBtn;
+    BrowserKeyboard *m_keyboard = nullptr;
     // The handling of the view's requests that the kiosk's browsers share.
     SiteNavigation *m_navigation = nullptr;
     bool m_keyboardCollapsed = false;
+    double m_barSize = SettingsDefaults::BarSize;
     // After an idle return: nothing is counted until someone uses the page or it navigates.
     bool m_resting = false;
     // The idle return's own load (with its redirects) is under way: its navigations do not end the

@@ -19,7 +19,7 @@ SiteViewPageBase {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 100
+        height: page.barSize
         color: "#263238"
 
         RowLayout {
@@ -44,8 +44,7 @@ SiteViewPageBase {
             ToolbarButton {
                 id: closeBtn
                 objectName: "closeBtn"
-                // Chevron up and keyboard: the keyboard is collapsed when the page is set up.
-                text: "\ue5ce \ue312"
+                text: page.keyboard.buttonText
                 onClicked: page.closeBtn_Click()
             }
             ToolbarButton {
@@ -71,7 +70,7 @@ SiteViewPageBase {
         color: "#263238"
         id: kbExpander
         objectName: "kbExpander"
-        property bool expanded: false
+        property bool expanded: page.keyboard.expanded
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right

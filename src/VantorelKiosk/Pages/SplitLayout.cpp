@@ -32,9 +32,9 @@ void SplitLayout::onNavigatedTo(const Platform::NavigationEventArgs &args)
 void SplitLayout::onNavigatedFrom(const Platform::NavigationEventArgs &args)
 {
     // The page goes a moment later; its browsers, their views and keyboards go now.
-    for (const QString &name : CanvasNames) {
-        if (auto *loader = element<QQuickItem>(name))
-            loader->setProperty("active", false);
+    if (!m_realizedCanvases.isEmpty()) {
+        m_realizedCanvases.clear();
+        Q_EMIT realizedCanvasesChanged();
     }
     Platform::Page::onNavigatedFrom(args);
 }
@@ -47,16 +47,16 @@ QQuickItem *SplitLayout::canvasOf(const QString &name) const
 
 BrowserControl *SplitLayout::browserIn(QQuickItem *canvas, const QString &name) const
 {
-    return canvas ? canvas->findChild<BrowserControl *>(name) : nullptr;
+    return canvas ? element<BrowserControl>(name) : nullptr;
 }
 
 QQuickItem *SplitLayout::realize(const QString &name)
 {
-    auto *loader = element<QQuickItem>(name);
-    if (!loader)
-        return nullptr;
-    // The loader builds its canvas at once and reports it loaded before this returns.
-    loader->setProperty("active", true);
+    if (!m_realizedCanvases.contains(name)) {
+        m_realizedCanvases.append(name);
+        // The canvas's loader builds it at once and reports it loaded before this returns.
+        Q_EMIT realizedCanvasesChanged();
+    }
     return canvasOf(name);
 }
 

@@ -18,6 +18,8 @@ class SplitLayout : public Platform::Page
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitLayoutBase)
     Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SplitLayout.qml")
+    // The names of the canvases realised at the moment; each canvas's loader follows it.
+    Q_PROPERTY(QStringList realizedCanvases READ realizedCanvases NOTIFY realizedCanvasesChanged)
 public:
     explicit SplitLayout(QQuickItem *parent = nullptr);
     ~SplitLayout() override;
@@ -60,6 +62,10 @@ public:
 
     // The browsers of the canvases realised at the moment.
     [[nodiscard]] QList<BrowserControl *> browsers() const;
+    [[nodiscard]] QStringList realizedCanvases() const { return m_realizedCanvases; }
+
+Q_SIGNALS:
+    void realizedCanvasesChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -69,6 +75,8 @@ private:
     QQuickItem *realize(const QString &name);
     QQuickItem *canvasOf(const QString &name) const;
     BrowserControl *browserIn(QQuickItem *canvas, const QString &name) const;
+
+    QStringList m_realizedCanvases;
 };
 
 } // namespace VantorelKiosk

@@ -16,7 +16,7 @@ SplitLayoutBase {
     Loader {
         id: defaultSplit
         objectName: "defaultSplit"
-        active: false
+        active: page.realizedCanvases.indexOf("defaultSplit") >= 0
         onLoaded: page.defaultSplit_Loaded()
         sourceComponent: Item {
             width: page.width
@@ -28,7 +28,7 @@ SplitLayoutBase {
     Loader {
         id: horizontalSplit
         objectName: "horizontalSplit"
-        active: false
+        active: page.realizedCanvases.indexOf("horizontalSplit") >= 0
         onLoaded: page.horizontalSplit_Loaded()
         sourceComponent: Item {
             width: page.width
@@ -40,7 +40,7 @@ SplitLayoutBase {
     Loader {
         id: verticalSplit
         objectName: "verticalSplit"
-        active: false
+        active: page.realizedCanvases.indexOf("verticalSplit") >= 0
         onLoaded: page.verticalSplit_Loaded()
         sourceComponent: Item {
             width: page.width
@@ -52,7 +52,7 @@ SplitLayoutBase {
     Loader {
         id: quadSplit
         objectName: "quadSplit"
-        active: false
+        active: page.realizedCanvases.indexOf("quadSplit") >= 0
         onLoaded: page.quadSplit_Loaded()
         sourceComponent: Item {
             width: page.width

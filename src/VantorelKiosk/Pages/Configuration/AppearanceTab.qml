@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 
 // "Apparence": the style of the site tiles with its preview, and the logo.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Apparence"
     property ConfigurationPageBase page

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 
 // "Contenu": the category tree on the left, the media grids and the sites on the right. Records are
 // dragged from the grids onto the tree (press and hold, then drag); inside the tree, a held row is
 // dragged before, after or into a category.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Contenu"
     property ConfigurationPageBase page

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 
 // "Réglages": inactivity timeout, browser tool bar, administration password, kiosk mode.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Réglages"
     property ConfigurationPageBase page

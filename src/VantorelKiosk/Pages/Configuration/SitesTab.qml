@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KioskPlatform
 import VantorelKiosk
 
 // "Sites": the site list and the whitelist, each with its boxes to add an entry.
-Item {
+KioskPagePart {
     id: tab
     property string header: "Sites"
     property ConfigurationPageBase page
@@ -26,11 +27,15 @@ Item {
                 id: titleBox
                 objectName: "titleBox"
                 placeholderText: "Titre"
+                text: tab.page ? tab.page.titleBoxText : ""
+                onTextChanged: if (tab.page) tab.page.titleBoxText = text
             }
             TextBox {
                 id: addressBox
                 objectName: "addressBox"
                 placeholderText: "Adresse (https://…)"
+                text: tab.page ? tab.page.addressBoxText : ""
+                onTextChanged: if (tab.page) tab.page.addressBoxText = text
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             }
             ErrorText {
@@ -73,6 +78,8 @@ Item {
                 id: waddressBox
                 objectName: "WaddressBox"
                 placeholderText: "Adresse autorisée"
+                text: tab.page ? tab.page.waddressBoxText : ""
+                onTextChanged: if (tab.page) tab.page.waddressBoxText = text
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             }
             ErrorText {
