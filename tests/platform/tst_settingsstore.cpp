@@ -304,13 +304,15 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("settings.json"));
         for (int round = 0; round < 12; ++round) {
+            // The first write of this round's writer gives the store a new inode (later writes may
+            // take an old one again).
+            const ino_t before = fileIdentity(file);
             QProcess writer;
             writer.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(WriterFlag), file });
-            const ino_t before = fileIdentity(file);
             QVERIFY(writer.waitForStarted());
             // Each round kills a writer that is writing: once its first write has replaced the store,
             // a little later in every round.
-            QTRY_VERIFY_WITH_TIMEOUT(fileIdentity(file) != before, KioskTest::waitTimeoutMs);
+            QVERIFY(QTest::qWaitFor([&] { return fileIdentity(file) != before; }, KioskTest::waitTimeoutMs));
             QTest::qWait(13 * round);
             writer.kill();
             QVERIFY(writer.waitForFinished());
