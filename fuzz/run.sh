@@ -23,5 +23,5 @@ if [ -n "$(ls "$root/tests/TreeFile/crashes" 2>/dev/null)" ]; then
     cp "$root"/tests/TreeFile/crashes/* "$build/corpus/"
 fi
 cd "$build"
-exec ./treefile_fuzzer corpus -dict="$root/fuzz/treefile.dict" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+exec ./fuzz/treefile_fuzzer corpus -dict="$root/fuzz/treefile.dict" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$seconds" -artifact_prefix=artifacts/ -print_final_stats=1 "$@"

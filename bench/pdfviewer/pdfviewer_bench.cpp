@@ -4,6 +4,7 @@
 // process's memory once all pages are in the list and the view has been scrolled over every one of them.
 //     bench-pdfviewer [PDF]
 // Without a file, a document of 50 A4 pages of text, rules and a picture each is made under /tmp.
+#include "GuideDocument.h"
 #include "KioskPlugins.h"
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
@@ -14,8 +15,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
@@ -30,44 +29,6 @@ namespace {
 long statusKb(const char *name)
 {
     return long(Bench::statusField(QStringLiteral("/proc/self/status"), name));
-}
-
-// Pages like a museum's guide: a title, columns of text, rules and one picture.
-QString writeGuide(const QString &path)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    QImage picture(600, 400, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(
-                x, y, qRgb((x * 255) / picture.width(), (y * 255) / picture.height(), (x ^ y) & 0xff));
-    const QString words = QStringLiteral(
-        "Les collections du musée rassemblent des objets de toutes les époques, présentés dans des salles "
-        "thématiques. ");
-    for (int page = 0; page < 50; ++page) {
-        if (page > 0)
-            writer.newPage();
-        const int w = writer.width();
-        QFont title(QStringLiteral("Lato"), 28);
-        painter.setFont(title);
-        painter.drawText(
-            QRect(200, 150, w - 400, 200), Qt::AlignLeft, QStringLiteral("Salle %1").arg(page + 1));
-        painter.drawImage(QRect(200, 400, w - 400, (w - 400) * 2 / 3), picture);
-        QFont body(QStringLiteral("Lato"), 10);
-        painter.setFont(body);
-        const int top = 400 + (w - 400) * 2 / 3 + 100;
-        for (int column = 0; column < 2; ++column) {
-            const QRect box(
-                200 + column * (w - 400) / 2, top, (w - 400) / 2 - 60, writer.height() - top - 200);
-            painter.drawText(box, Qt::TextWordWrap, words.repeated(14));
-        }
-        painter.drawLine(200, writer.height() - 150, w - 200, writer.height() - 150);
-    }
-    painter.end();
-    return path;
 }
 
 double pdftoppmMs(const QString &pdf, const QString &outPrefix)
@@ -93,8 +54,10 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     const QString pdf
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/kiosk-bench-guide.pdf");
-    if (!QFile::exists(pdf))
-        writeGuide(pdf);
+    if (!QFile::exists(pdf) && !Bench::writeGuide(pdf)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pdf));
+        return 1;
+    }
 
     KioskTest::QuickHarness harness;
     harness.window()->resize(harness.window()->screen()->size());

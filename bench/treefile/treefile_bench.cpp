@@ -2,7 +2,8 @@
 // over the same bytes, and measures the reader's peak heap against the heap of the records it returns.
 //
 // Heap use is counted by wrapping the C allocator of the process, so every allocation of Qt and of
-// the kiosk code is seen.
+// the kiosk code is seen. The count is taken only while the heap is measured: it slows every
+// allocation, and the reader allocates far more than the bare pass it is timed against.
 
 #include "DataModel/TreeFile.h"
 
@@ -29,12 +30,13 @@ void __libc_free(void *);
 }
 
 namespace {
+std::atomic<bool> counting { false };
 std::atomic<long long> heapNow { 0 };
 std::atomic<long long> heapPeak { 0 };
 
 void *counted(void *p)
 {
-    if (p) {
+    if (p && counting.load(std::memory_order_relaxed)) {
         const long long now = heapNow += (long long)malloc_usable_size(p);
         long long peak = heapPeak.load(std::memory_order_relaxed);
         while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) { }
@@ -43,7 +45,7 @@ void *counted(void *p)
 }
 void uncount(void *p)
 {
-    if (p)
+    if (p && counting.load(std::memory_order_relaxed))
         heapNow -= (long long)malloc_usable_size(p);
 }
 } // namespace
@@ -273,11 +275,13 @@ int main(int argc, char **argv)
     long long retained = 0;
     long long peak = 0;
     {
+        counting = true;
         const long long before = heapNow.load();
         heapPeak = before;
         ContentListPtr read = ReadTreeFile(bytes);
         peak = heapPeak.load() - before;
         retained = heapNow.load() - before;
+        counting = false;
         if (countRecords(*read) != shape.records)
             std::abort();
     }

@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QCoroFuture>
-#include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -23,6 +22,33 @@ QThreadPool &worker()
         return p;
     }();
     return *pool;
+}
+
+// The engine leaves the paper transparent; a page is shown on white, and an opaque bitmap needs no
+// blending when it is drawn. The ink is laid on white in the rendered bitmap's own pixels: a second
+// bitmap of the page's size would cost as much fresh memory again as the rendering itself.
+QImage onWhitePaper(QImage page)
+{
+    if (page.format() != QImage::Format_ARGB32 && page.format() != QImage::Format_ARGB32_Premultiplied)
+        page.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const bool premultiplied = page.format() == QImage::Format_ARGB32_Premultiplied;
+    // Over white, a channel c of coverage a becomes c + (255 - a) once c is premultiplied by a.
+    const auto overWhite = [premultiplied](uint channel, uint alpha) {
+        return (premultiplied ? channel : (channel * alpha + 127) / 255) + 255 - alpha;
+    };
+    for (int y = 0; y < page.height(); ++y) {
+        auto *pixel = reinterpret_cast<QRgb *>(page.scanLine(y));
+        for (QRgb *end = pixel + page.width(); pixel != end; ++pixel) {
+            const uint alpha = qAlpha(*pixel);
+            if (alpha == 0)
+                *pixel = 0xffffffff;
+            else if (alpha < 255)
+                *pixel = qRgb(int(overWhite(qRed(*pixel), alpha)), int(overWhite(qGreen(*pixel), alpha)),
+                    int(overWhite(qBlue(*pixel), alpha)));
+        }
+    }
+    page.reinterpretAsFormat(QImage::Format_RGB32);
+    return page;
 }
 
 } // namespace
@@ -124,17 +150,10 @@ QFuture<QImage> PdfRenderDocument::render(int page, QSize pixels) const
         if (page < 0 || page >= engine->document.pageCount() || pixels.isEmpty()
             || qint64(pixels.width()) * pixels.height() > MaximumPixels)
             return QImage();
-        const QImage rendered = engine->document.render(page, pixels);
+        QImage rendered = engine->document.render(page, pixels);
         if (rendered.isNull())
             return QImage();
-        // The engine leaves the paper transparent; a page is shown on white, and an opaque bitmap
-        // needs no blending when it is drawn.
-        QImage paper(rendered.size(), QImage::Format_RGB32);
-        paper.fill(Qt::white);
-        QPainter painter(&paper);
-        painter.drawImage(0, 0, rendered);
-        painter.end();
-        return paper;
+        return onWhitePaper(std::move(rendered));
     });
 }
 

@@ -52,6 +52,10 @@ void prepareProcess()
     // Decoded pictures are megabytes each and come and go as visitors swipe. glibc raises its mmap
     // threshold after the first such block is freed and then keeps later ones in its heaps, which
     // only ever grow; a fixed threshold hands every large block back to the system when it is freed.
+    // The price is that each such block is faulted in afresh when it is made (a PDF page's bitmap
+    // too, a few milliseconds); keeping them in the heaps instead (a dynamic or higher threshold, a
+    // larger trim threshold, a single arena) holds a dozen megabytes more after a few hundred
+    // pictures, for a few milliseconds less on a PDF page.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     DataModel::ContentList::setKeepOwnedByCpp(

@@ -3,9 +3,12 @@
 
 #include "LibraryFixtures.h"
 
+#include "PdfViewer/PdfRenderDocument.h"
 #include "PdfViewer/SimplePdfViewerControl.h"
 #include "platform/Exceptions.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -345,6 +348,42 @@ private Q_SLOTS:
         QCOMPARE(background->property("color").value<QColor>(), QColor(0xa9, 0xa9, 0xa9));
         control->setBackground(QColor(Qt::black));
         QCOMPARE(background->property("color").value<QColor>(), QColor(Qt::black));
+    }
+
+    // The engine leaves the paper transparent; pages come back opaque, on white, with the ink's
+    // colours as they would be over white paper, half-transparent ink included.
+    void pagesAreRenderedOnWhitePaper()
+    {
+        const QString path = file(QStringLiteral("inks.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(72);
+            writer.setPageSize(
+                QPageSize(QSizeF(100, 100), QPageSize::Point, QString(), QPageSize::ExactMatch));
+            writer.setPageMargins(QMarginsF());
+            QPainter painter(&writer);
+            painter.fillRect(QRect(0, 0, 50, 50), Qt::black);
+            painter.fillRect(QRect(50, 0, 50, 50), QColor(255, 0, 0, 128));
+            painter.fillRect(QRect(0, 50, 50, 50), QColor(0, 0, 255));
+            QVERIFY(painter.end());
+        }
+        const std::unique_ptr<PdfRenderDocument> document
+            = KioskTest::await(PdfRenderDocument::open(readAll(path)));
+        QFuture<QImage> rendering = document->render(0, QSize(200, 200));
+        rendering.waitForFinished();
+        const QImage page = rendering.result();
+        QCOMPARE(page.size(), QSize(200, 200));
+        QCOMPARE(page.format(), QImage::Format_RGB32);
+        const auto raw
+            = [&](int x, int y) { return reinterpret_cast<const QRgb *>(page.constScanLine(y))[x]; };
+        const auto near = [](QRgb actual, QRgb expected) {
+            return qAbs(qRed(actual) - qRed(expected)) <= 2 && qAbs(qGreen(actual) - qGreen(expected)) <= 2
+                && qAbs(qBlue(actual) - qBlue(expected)) <= 2 && qAlpha(actual) == 255;
+        };
+        QVERIFY2(near(raw(150, 150), qRgb(255, 255, 255)), qPrintable(QString::number(raw(150, 150), 16)));
+        QVERIFY2(near(raw(50, 50), qRgb(0, 0, 0)), qPrintable(QString::number(raw(50, 50), 16)));
+        QVERIFY2(near(raw(50, 150), qRgb(0, 0, 255)), qPrintable(QString::number(raw(50, 150), 16)));
+        QVERIFY2(near(raw(150, 50), qRgb(255, 127, 127)), qPrintable(QString::number(raw(150, 50), 16)));
     }
 };
 

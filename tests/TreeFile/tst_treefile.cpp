@@ -257,6 +257,9 @@ private Q_SLOTS:
             << QByteArray("<KioskContent><DisplayName></DisplayName><FileName/><Path i:nil=\"true\"/>"
                           "<ThumbnailPath i:nil=\"false\">x</ThumbnailPath></KioskContent>")
             << "[KioskContent{DisplayName=\"\" FileName=\"\" ThumbnailPath=\"x\"}]";
+        QTest::newRow("empty file name after a nil display name")
+            << QByteArray("<KioskContent><DisplayName i:nil=\"true\"/><FileName></FileName></KioskContent>")
+            << "[KioskContent{FileName=\"\"}]";
         QTest::newRow("null entry") << QByteArray("<KioskContent i:nil=\"true\"/>") << "[null]";
         QTest::newRow("other elements in a list are dropped") << QByteArray(
             "<Other><KioskContent/></Other><ImageContent/><KioskContent xmlns=\"urn:x\"/>"
@@ -289,8 +292,9 @@ private Q_SLOTS:
                                         "Site{Address=\"\" Radius=-0}, "
                                         "Site{Radius=INF}]";
         QTest::newRow("character data forms") << QByteArray(
-            "<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>")
-                                              << "[KioskContent{FileName=\"a<b>&é🎬\"}]";
+            "<KioskContent><FileName>a<![CDATA[<b>]]>&amp;&#233;&#x1F3AC;</FileName></KioskContent>"
+            "<KioskContent i:type=\"Site\"><Radius>1<!-- c -->2<?p?>5</Radius></KioskContent>")
+                                              << "[KioskContent{FileName=\"a<b>&é🎬\"}, Site{Radius=125}]";
     }
 
     void read()
@@ -449,7 +453,10 @@ private Q_SLOTS:
         QTest::newRow("text in a record")
             << document("<KioskContent>x</KioskContent>") << "Text stands in a record";
         QTest::newRow("element inside a text member")
-            << document("<KioskContent><FileName><b/></FileName></KioskContent>") << "";
+            << document("<KioskContent><FileName><b/></FileName></KioskContent>")
+            << "Expected character data.";
+        QTest::newRow("element inside a value member")
+            << document(site + "<Radius>1<b/></Radius>" + end) << "Expected character data.";
         QTest::newRow("nil boolean") << document(site + "<RestrictToUrl i:nil=\"true\"/>" + end)
                                      << "ValueType 'System.Boolean' cannot be null.";
         QTest::newRow("nil number") << document(site + "<Radius i:nil=\"true\"/>" + end)

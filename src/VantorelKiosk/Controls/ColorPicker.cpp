@@ -1,5 +1,7 @@
 #include "ColorPicker.h"
 
+#include "DataModel/NumberText.h"
+
 #include <algorithm>
 
 namespace VantorelKiosk::Controls {
@@ -90,15 +92,11 @@ std::optional<QColor> ColorPickerBase::parseHex(const QString &text)
         digits.remove(0, 1);
     if (digits.size() != 6 && digits.size() != 8)
         return std::nullopt;
-    for (const QChar c : std::as_const(digits)) {
-        if (!c.isDigit() && !QStringView(u"abcdefABCDEF").contains(c))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (!ok)
+    const auto value = DataModel::NumberText::digitsValue(digits, 16);
+    if (!value)
         return std::nullopt;
-    return QColor::fromRgba(digits.size() == 6 ? (value | 0xff000000u) : value);
+    const auto rgba = QRgb(*value);
+    return QColor::fromRgba(digits.size() == 6 ? (rgba | 0xff000000u) : rgba);
 }
 
 bool ColorPickerBase::setHexText(const QString &text)

@@ -26,6 +26,10 @@ ContentList::ContentList(std::initializer_list<KioskContentPtr> items)
     : m_items(items)
 { }
 
+ContentList::ContentList(std::vector<KioskContentPtr> items)
+    : m_items(std::move(items))
+{ }
+
 ContentList::~ContentList() = default;
 
 int ContentList::rowCount(const QModelIndex &parent) const

@@ -33,6 +33,7 @@ public:
 
     explicit ContentList(QObject *parent = nullptr);
     ContentList(std::initializer_list<KioskContentPtr> items);
+    explicit ContentList(std::vector<KioskContentPtr> items);
     ~ContentList() override;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;

@@ -34,15 +34,15 @@ std::shared_ptr<KioskContent> KioskContent::createEmpty(ContentKind kind)
     case ContentKind::KioskContent:
         return std::make_shared<KioskContent>();
     case ContentKind::ImageContent:
-        return std::shared_ptr<ImageContent>(new ImageContent());
+        return std::make_shared<ImageContent>(EmptyRecord {});
     case ContentKind::VideoContent:
-        return std::shared_ptr<VideoContent>(new VideoContent());
+        return std::make_shared<VideoContent>(EmptyRecord {});
     case ContentKind::PdfContent:
-        return std::shared_ptr<PdfContent>(new PdfContent());
+        return std::make_shared<PdfContent>(EmptyRecord {});
     case ContentKind::KioskCategory:
-        return std::shared_ptr<KioskCategory>(new KioskCategory(KioskCategory::NoChildren {}));
+        return std::make_shared<KioskCategory>(EmptyRecord {});
     case ContentKind::Site:
-        return std::shared_ptr<Site>(new Site());
+        return std::make_shared<Site>(EmptyRecord {});
     }
     return {};
 }

@@ -82,6 +82,13 @@ Q_SIGNALS:
 protected:
     void OnPropertyChanged(const QString &name);
 
+    // Opens the kinds' constructors of an empty record to createEmpty alone. They are public so that
+    // make_shared keeps each record and its count in one allocation (a tree holds many thousands).
+    struct EmptyRecord
+    {
+        explicit EmptyRecord() = default;
+    };
+
 private:
     QString m_path;
     QString m_fileName;
@@ -96,11 +103,8 @@ class ImageContent : public KioskContent
     Q_OBJECT
 public:
     ImageContent(const QString &path, const QString &fileName, const QString &thumbPath);
+    explicit ImageContent(EmptyRecord) { }
     [[nodiscard]] ContentKind kind() const override { return ContentKind::ImageContent; }
-
-private:
-    friend class KioskContent;
-    ImageContent() = default;
 };
 
 class VideoContent : public KioskContent
@@ -108,11 +112,8 @@ class VideoContent : public KioskContent
     Q_OBJECT
 public:
     VideoContent(const QString &path, const QString &fileName, const QString &thumbPath);
+    explicit VideoContent(EmptyRecord) { }
     [[nodiscard]] ContentKind kind() const override { return ContentKind::VideoContent; }
-
-private:
-    friend class KioskContent;
-    VideoContent() = default;
 };
 
 class PdfContent : public KioskContent
@@ -121,14 +122,13 @@ class PdfContent : public KioskContent
     Q_PROPERTY(bool AuthorizePrint READ authorizePrint WRITE setAuthorizePrint NOTIFY unnotified)
 public:
     PdfContent(const QString &path, const QString &fileName, const QString &thumbPath, bool authorizePrint);
+    explicit PdfContent(EmptyRecord) { }
     [[nodiscard]] ContentKind kind() const override { return ContentKind::PdfContent; }
 
     [[nodiscard]] bool authorizePrint() const { return m_authorizePrint; }
     void setAuthorizePrint(bool value) { m_authorizePrint = value; }
 
 private:
-    friend class KioskContent;
-    PdfContent() = default;
     bool m_authorizePrint = false;
 };
 
@@ -140,6 +140,8 @@ class KioskCategory : public KioskContent
     Q_PROPERTY(VantorelKiosk::DataModel::ContentList *Children READ childrenList NOTIFY unnotified)
 public:
     KioskCategory();
+    // No children list: the tree reader sets one only when the file has it.
+    explicit KioskCategory(EmptyRecord) { }
     [[nodiscard]] ContentKind kind() const override { return ContentKind::KioskCategory; }
 
     [[nodiscard]] QString name() const { return m_name; }
@@ -149,10 +151,6 @@ public:
     std::shared_ptr<ContentList> Children;
 
 private:
-    friend class KioskContent;
-    struct NoChildren
-    { };
-    explicit KioskCategory(NoChildren) { }
     QString m_name;
 };
 
@@ -169,6 +167,7 @@ class Site : public KioskContent
     Q_PROPERTY(bool RestrictToUrl READ restrictToUrl WRITE setRestrictToUrl NOTIFY unnotified)
 public:
     Site(const Platform::Uri &address, const QString &title);
+    explicit Site(EmptyRecord) { }
     [[nodiscard]] ContentKind kind() const override { return ContentKind::Site; }
 
     [[nodiscard]] Platform::Uri address() const { return m_address; }
@@ -194,8 +193,6 @@ public:
     [[nodiscard]] QString displayAddress() const;
 
 private:
-    friend class KioskContent;
-    Site() = default;
     Platform::Uri m_address;
     QString m_title;
     Color m_background;

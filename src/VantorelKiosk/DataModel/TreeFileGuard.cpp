@@ -1,6 +1,9 @@
 #include "TreeFileGuard.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 
 namespace VantorelKiosk::DataModel::TreeXml {
 
@@ -55,20 +58,24 @@ void TreeFileGuard::endOfTag()
         m_scopes.push_back(Scope { m_depth, m_declarations });
 }
 
+// The scan runs over every byte the parser reads, so it jumps to the next byte that can change its
+// state wherever it can (the next '<' in text, the closing quote of a value, the next '>' in a
+// comment) and keeps the bytes of a tag in locals while it walks them.
 void TreeFileGuard::scan(const char *data, qint64 size)
 {
-    for (qint64 i = 0; i < size && !refused(); ++i) {
-        const char c = data[i];
+    const char *p = data;
+    const char *const end = data + size;
+    while (p < end && !refused()) {
         switch (m_state) {
-        case State::Text: {
-            const void *open = std::memchr(data + i, '<', std::size_t(size - i));
-            if (!open)
+        case State::Text:
+            p = static_cast<const char *>(std::memchr(p, '<', std::size_t(end - p)));
+            if (!p)
                 return;
-            i = static_cast<const char *>(open) - data;
+            ++p;
             m_state = State::Open;
             break;
-        }
-        case State::Open:
+        case State::Open: {
+            const char c = *p++;
             m_attributes = 0;
             m_declarations = 0;
             m_nameLength = 0;
@@ -86,7 +93,9 @@ void TreeFileGuard::scan(const char *data, qint64 size)
                 m_betweenNames = false;
             }
             break;
-        case State::Bang:
+        }
+        case State::Bang: {
+            const char c = *p++;
             if (c == '-') {
                 m_state = State::Comment;
             } else if (c == '[') {
@@ -96,58 +105,109 @@ void TreeFileGuard::scan(const char *data, qint64 size)
             }
             m_tail[0] = m_tail[1] = 0;
             break;
+        }
         case State::Comment:
         case State::CData:
         case State::Instruction: {
+            // Only a '>' can end the construct; the two bytes before it tell whether it does.
+            const auto *close = static_cast<const char *>(std::memchr(p, '>', std::size_t(end - p)));
+            const char *const stop = close ? close : end;
+            if (stop - p >= 2) {
+                m_tail[0] = stop[-2];
+                m_tail[1] = stop[-1];
+            } else if (stop - p == 1) {
+                m_tail[0] = m_tail[1];
+                m_tail[1] = stop[-1];
+            }
+            if (!close)
+                return;
             const char closer = m_state == State::Comment ? '-' : m_state == State::CData ? ']' : '?';
-            const bool ends = c == '>'
-                && (m_state == State::Instruction ? m_tail[1] == '?'
-                                                  : m_tail[0] == closer && m_tail[1] == closer);
+            const bool ends = m_state == State::Instruction ? m_tail[1] == '?'
+                                                            : m_tail[0] == closer && m_tail[1] == closer;
             m_tail[0] = m_tail[1];
-            m_tail[1] = c;
+            m_tail[1] = '>';
+            p = close + 1;
             if (ends)
                 m_state = State::Text;
             break;
         }
-        case State::Quote:
-            if (c == m_quote)
-                m_state = State::Tag;
+        case State::Quote: {
+            const auto *close = static_cast<const char *>(std::memchr(p, m_quote, std::size_t(end - p)));
+            if (!close)
+                return;
+            p = close + 1;
+            m_state = State::Tag;
             break;
+        }
         case State::Tag:
-            if (c == '"' || c == '\'') {
-                m_quote = c;
-                m_state = State::Quote;
-                m_betweenNames = true;
-            } else if (c == '=') {
-                if (++m_attributes > MaxAttributes)
-                    refuse(QStringLiteral("An element of the tree file has more than %1 attributes.")
-                               .arg(MaxAttributes));
-                if (m_nameLength >= 5 && std::memcmp(m_name, "xmlns", 5) == 0
-                    && (m_nameLength == 5 || m_name[5] == ':')) {
-                    ++m_declarations;
-                    if (++m_declarationsInScope > MaxNamespaceDeclarations)
-                        refuse(QStringLiteral("The tree file declares more than %1 namespaces in one scope.")
-                                   .arg(MaxNamespaceDeclarations));
-                }
-                m_betweenNames = true;
-            } else if (c == '>') {
-                endOfTag();
-                m_state = State::Text;
-            } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-                m_betweenNames = true;
-            } else {
-                if (m_betweenNames) {
-                    m_nameLength = 0;
-                    m_betweenNames = false;
-                }
-                if (m_nameLength < int(sizeof m_name))
-                    m_name[m_nameLength] = c;
-                ++m_nameLength;
-                m_lastInTag = c;
-            }
+            p = scanTag(p, end);
             break;
         }
     }
+}
+
+// The bytes that end a name inside a tag; every other byte is part of one.
+constexpr auto tagSeparators = [] {
+    std::array<bool, 256> separators {};
+    for (const char c : { '"', '\'', '=', '>', ' ', '\t', '\n', '\r' })
+        separators[uchar(c)] = true;
+    return separators;
+}();
+
+// Walks a tag from `p` up to a quote, its end or the end of the bytes; returns where it stopped.
+const char *TreeFileGuard::scanTag(const char *p, const char *end)
+{
+    while (p < end) {
+        if (!tagSeparators[uchar(*p)]) {
+            const char *const first = p;
+            while (p < end && !tagSeparators[uchar(*p)])
+                ++p;
+            if (m_betweenNames) {
+                m_nameLength = 0;
+                m_betweenNames = false;
+            }
+            // Only the first bytes of a name are kept: enough to tell "xmlns" and "xmlns:".
+            for (qsizetype i = m_nameLength; i < qsizetype(sizeof m_name) && first + (i - m_nameLength) < p;
+                 ++i)
+                m_name[i] = first[i - m_nameLength];
+            m_nameLength
+                = int(std::min<std::ptrdiff_t>(m_nameLength + (p - first), std::numeric_limits<int>::max()));
+            m_lastInTag = p[-1];
+            continue;
+        }
+        const char c = *p++;
+        switch (c) {
+        case '"':
+        case '\'':
+            m_quote = c;
+            m_state = State::Quote;
+            m_betweenNames = true;
+            return p;
+        case '=':
+            if (++m_attributes > MaxAttributes)
+                refuse(QStringLiteral("An element of the tree file has more than %1 attributes.")
+                           .arg(MaxAttributes));
+            if (m_nameLength >= 5 && std::memcmp(m_name, "xmlns", 5) == 0
+                && (m_nameLength == 5 || m_name[5] == ':')) {
+                ++m_declarations;
+                if (++m_declarationsInScope > MaxNamespaceDeclarations)
+                    refuse(QStringLiteral("The tree file declares more than %1 namespaces in one scope.")
+                               .arg(MaxNamespaceDeclarations));
+            }
+            m_betweenNames = true;
+            if (refused())
+                return p;
+            break;
+        case '>':
+            endOfTag();
+            m_state = State::Text;
+            return p;
+        default: // white space
+            m_betweenNames = true;
+            break;
+        }
+    }
+    return p;
 }
 
 } // namespace VantorelKiosk::DataModel::TreeXml

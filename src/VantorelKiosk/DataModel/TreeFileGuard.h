@@ -30,6 +30,7 @@ protected:
 
 private:
     void scan(const char *data, qint64 size);
+    const char *scanTag(const char *p, const char *end);
     void refuse(const QString &reason);
     void endOfTag();
 

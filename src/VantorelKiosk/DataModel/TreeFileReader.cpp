@@ -2,6 +2,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCoreApplication>
+
 namespace VantorelKiosk::DataModel::TreeXml {
 
 using Platform::FormatException;
@@ -33,36 +35,36 @@ void skipContent(Reader &reader)
         reader.failXml();
 }
 
-// Text of a text or address member: null for the nil mark, the empty text for an empty element.
-QString readText(Reader &reader)
+// Text of a text or address member: null for the nil mark, the empty text for an empty element. A
+// text equal to one of `known` shares its storage instead of taking a copy of its own.
+QString readText(Reader &reader, std::initializer_list<const QString *> known = {})
 {
     if (nilMark(reader)) {
         skipContent(reader);
         return {};
     }
-    QString text = reader.xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (reader.xml.hasError())
-        reader.failXml();
+    const QStringView text = reader.readElementText();
     if (text.isNull())
         return names().empty;
-    return text;
+    for (const QString *candidate : known) {
+        if (text == *candidate && !candidate->isNull())
+            return *candidate;
+    }
+    return text.toString();
 }
 
 // Text of a boolean, number or colour member, which has no null form.
-QString readValueText(Reader &reader, const char *typeName)
+QStringView readValueText(Reader &reader, const char *typeName)
 {
     if (nilMark(reader))
         reader.fail(nullValueMessage(typeName));
-    QString text = reader.xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (reader.xml.hasError())
-        reader.failXml();
-    return text;
+    return reader.readElementText();
 }
 
 // A value member's text read with `parse`; a conversion error ends the read at this position.
 template<class Parse> auto readValue(Reader &reader, const char *typeName, Parse parse)
 {
-    const QString text = readValueText(reader, typeName);
+    const QStringView text = readValueText(reader, typeName);
     try {
         return parse(text);
     } catch (const FormatException &error) {
@@ -134,8 +136,13 @@ ExtensionElement readExtensionElement(Reader &reader, int position)
     const QXmlStreamAttributes attributes = xml.attributes();
     element.nil = nilMark(attributes);
     const QStringView type = attributes.value(names().xsi, QLatin1StringView("type"));
-    if (!type.isNull())
-        reader.resolveQName(type, element.typeNamespace, element.typeName);
+    if (!type.isNull()) {
+        QStringView typeNamespace;
+        QStringView typeName;
+        reader.resolveQName(type, typeNamespace, typeName);
+        element.typeNamespace = typeNamespace.toString();
+        element.typeName = typeName.toString();
+    }
     for (;;) {
         switch (xml.readNext()) {
         case QXmlStreamReader::Characters:
@@ -177,10 +184,19 @@ void readMembers(Reader &reader, KioskContent &record, const Member *own, int ow
 {
     static const Member base[] = {
         { &names().displayName, [](Reader &r, KioskContent &c) { c.setDisplayName(readText(r)); } },
-        { &names().fileName, [](Reader &r, KioskContent &c) { c.setFileName(readText(r)); } },
+        // The display name, read just before, is often the file name.
+        { &names().fileName,
+            [](Reader &r, KioskContent &c) {
+                const QString displayName = c.storedDisplayName();
+                c.setFileName(readText(r, { &displayName }));
+            } },
         { &names().path, [](Reader &r, KioskContent &c) { c.setPath(readText(r)); } },
         { &names().thumbnailPath, [](Reader &r, KioskContent &c) { c.setThumbnailPath(readText(r)); } },
-        { &names().typeMember, [](Reader &r, KioskContent &c) { c.setType(readText(r)); } },
+        { &names().typeMember,
+            [](Reader &r, KioskContent &c) {
+                const Names &n = names();
+                c.setType(readText(r, { &n.imageType, &n.videoType, &n.pdfType, &n.siteType }));
+            } },
     };
     constexpr int baseCount = 5;
     const int count = baseCount + ownCount;
@@ -265,8 +281,8 @@ std::shared_ptr<T> readRecord(Reader &reader, ContentKind kind, const Member *ow
 
 ContentKind kindFromTypeMark(Reader &reader, QStringView typeMark)
 {
-    QString namespaceUri;
-    QString name;
+    QStringView namespaceUri;
+    QStringView name;
     reader.resolveQName(typeMark, namespaceUri, name);
     if (namespaceUri == names().dm) {
         for (ContentKind kind :
@@ -339,7 +355,7 @@ void Reader::leave()
     --m_depth;
 }
 
-QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
+QStringView Reader::resolvePrefix(QStringView prefix, bool *bound) const
 {
     if (bound)
         *bound = true;
@@ -348,7 +364,7 @@ QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
         for (auto d = scope->declarations.crbegin(); d != scope->declarations.crend(); ++d) {
             if (d->prefix() == prefix)
-                return d->namespaceUri().toString();
+                return d->namespaceUri();
         }
     }
     if (bound)
@@ -356,7 +372,33 @@ QString Reader::resolvePrefix(QStringView prefix, bool *bound) const
     return {};
 }
 
-void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const
+QStringView Reader::readElementText()
+{
+    // As QXmlStreamReader::readElementText(ErrorOnUnexpectedElement) reads it, into a buffer that
+    // keeps its capacity: most members are short values, parsed from the view without a copy.
+    m_text.resize(0);
+    bool any = false;
+    for (;;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            m_text.append(xml.text());
+            any = true;
+            break;
+        case QXmlStreamReader::EndElement:
+            return any ? QStringView(m_text) : QStringView();
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        default:
+            if (!xml.hasError())
+                xml.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            failXml();
+        }
+    }
+}
+
+void Reader::resolveQName(QStringView qname, QStringView &namespaceUri, QStringView &localName) const
 {
     const QStringView name = trimmed(qname);
     const qsizetype colon = name.indexOf(u':');
@@ -368,7 +410,7 @@ void Reader::resolveQName(QStringView qname, QString &namespaceUri, QString &loc
     namespaceUri = resolvePrefix(prefix, &bound);
     if (!bound)
         fail(QStringLiteral("The prefix of '%1' is not declared.").arg(qname));
-    localName = local.toString();
+    localName = local;
 }
 
 void Reader::fail(const QString &message) const
@@ -387,14 +429,9 @@ void Reader::failXml() const
 // ---------------------------------------------------------------------------------------------
 // Readers
 
-ContentListPtr ReadArrayOfKioskContentFromXml(Reader &reader)
-{
-    auto list = std::make_shared<ContentList>();
-    ReadArrayOfKioskContentFromXmlIsGetOnly(reader, *list);
-    return list;
-}
+namespace {
 
-void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
+template<class Add> void readEntries(Reader &reader, Add add)
 {
     QXmlStreamReader &xml = reader.xml;
     const Names &n = names();
@@ -404,7 +441,7 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
             if (xml.name() == n.kioskContent && xml.namespaceUri() == n.dm) {
                 reader.addItems(1);
                 reader.enter();
-                list.append(readEntry(reader));
+                add(readEntry(reader));
                 reader.leave();
             } else {
                 // Not an entry: dropped with all its content.
@@ -417,6 +454,22 @@ void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
             betweenElements(reader, "list");
         }
     }
+}
+
+} // namespace
+
+ContentListPtr ReadArrayOfKioskContentFromXml(Reader &reader)
+{
+    // No view follows a list that is still being read: its entries are handed over at once, without
+    // a change notification for each.
+    std::vector<KioskContentPtr> entries;
+    readEntries(reader, [&entries](KioskContentPtr entry) { entries.push_back(std::move(entry)); });
+    return std::make_shared<ContentList>(std::move(entries));
+}
+
+void ReadArrayOfKioskContentFromXmlIsGetOnly(Reader &reader, ContentList &list)
+{
+    readEntries(reader, [&list](KioskContentPtr entry) { list.append(std::move(entry)); });
 }
 
 KioskContentPtr ReadKioskContentFromXml(Reader &reader)

@@ -1,5 +1,7 @@
 #include "TreeFileValues.h"
 
+#include "NumberText.h"
+
 #include "platform/Exceptions.h"
 
 #include <charconv>
@@ -96,15 +98,16 @@ double parseDouble(QStringView text)
             ascii.push_back(char(value[i].unicode()));
             ++i;
         }
-        int exponentDigits = 0;
-        for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-            ++exponentDigits;
-            ascii.push_back(char(value[i].unicode()));
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (value[i].unicode() - u'0');
-        }
-        if (exponentDigits == 0)
+        // The limit lies far beyond any count of mantissa digits, so a saturated exponent still
+        // tells overflow from underflow.
+        const NumberText::Digits digits
+            = NumberText::leadingDigits(value.sliced(i), 10, 1'000'000'000'000'000);
+        if (digits.length == 0)
             throw invalid();
+        for (const QChar c : value.sliced(i, digits.length))
+            ascii.push_back(char(c.unicode()));
+        i += digits.length;
+        exponent = qint64(digits.value);
         if (negativeExponent)
             exponent = -exponent;
     }
@@ -129,23 +132,10 @@ double parseDouble(QStringView text)
 
 quint8 parseByte(QStringView text)
 {
-    const QStringView value = trimmed(text);
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == u'+' || value[i] == u'-')) {
-        negative = value[i] == u'-';
-        ++i;
-    }
-    int number = 0;
-    const qsizetype digitsStart = i;
-    for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-        number = number * 10 + (value[i].unicode() - u'0');
-        if (number > 255)
-            break;
-    }
-    if (i == digitsStart || i != value.size() || number > 255 || (negative && number != 0))
+    const NumberText::WholeNumber number = NumberText::parseWholeNumber(trimmed(text), 0, 255);
+    if (number.error != NumberText::WholeNumberError::None)
         throw FormatException(QStringLiteral("The string '%1' is not a byte value from 0 to 255.").arg(text));
-    return quint8(number);
+    return quint8(number.value);
 }
 
 QString formatDouble(double value)

@@ -43,6 +43,11 @@ struct Names
     const QString path = QStringLiteral("Path");
     const QString thumbnailPath = QStringLiteral("ThumbnailPath");
     const QString typeMember = QStringLiteral("Type");
+    // The Type texts that the kinds' constructors give.
+    const QString imageType = QStringLiteral("Image");
+    const QString videoType = QStringLiteral("Video");
+    const QString pdfType = QStringLiteral("Pdf");
+    const QString siteType = QStringLiteral("Site");
     const QString authorizePrint = QStringLiteral("AuthorizePrint");
     const QString children = QStringLiteral("Children");
     const QString name = QStringLiteral("Name");
@@ -89,10 +94,15 @@ public:
     // Called on each start element that is read into: checks the depth, takes its declarations.
     void enter();
     void leave();
-    // The namespace bound to `prefix` where the reader stands; empty when unbound.
-    [[nodiscard]] QString resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
+    // The namespace bound to `prefix` where the reader stands; empty when unbound. The view stays
+    // valid while the scope that declares it is open.
+    [[nodiscard]] QStringView resolvePrefix(QStringView prefix, bool *bound = nullptr) const;
+    // The text of the element the stream stands on, read to the element's end; a child element ends
+    // the read. Null when the element holds no text; valid until the next call.
+    [[nodiscard]] QStringView readElementText();
     // Splits a qualified name read from an attribute and resolves its prefix; throws when unbound.
-    void resolveQName(QStringView qname, QString &namespaceUri, QString &localName) const;
+    // The views last as long as `qname` and the declaring scope.
+    void resolveQName(QStringView qname, QStringView &namespaceUri, QStringView &localName) const;
 
     [[noreturn]] void fail(const QString &message) const;
     // Ends the read with the XML parser's own error.
@@ -110,6 +120,7 @@ private:
     qint64 m_items = 0;
     int m_depth = 0;
     std::vector<Scope> m_scopes;
+    QString m_text;
 };
 
 // State of one write: the XML stream, the item count, the categories on the current path (a

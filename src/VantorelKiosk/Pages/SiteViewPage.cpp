@@ -7,6 +7,7 @@
 #include "Settings.h"
 
 #include "DataModel/ContentJson.h"
+#include "DataModel/NumberText.h"
 #include "Dialogs/AdministrationOpener.h"
 #include "Dialogs/PasswordDialog.h"
 #include "Dialogs/SiteViewAlert.h"
@@ -36,31 +37,18 @@ constexpr int IdleTickMilliseconds = 1000;
 // are accepted, nothing else.
 qint64 parseSeconds(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype position = 0;
-    bool negative = false;
-    if (position < trimmed.size()
-        && (trimmed.at(position) == QLatin1Char('+') || trimmed.at(position) == QLatin1Char('-'))) {
-        negative = trimmed.at(position) == QLatin1Char('-');
-        ++position;
-    }
-    if (position == trimmed.size())
+    const NumberText::WholeNumber seconds = NumberText::parseWholeNumber(
+        text.trimmed(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    switch (seconds.error) {
+    case NumberText::WholeNumberError::None:
+        break;
+    case NumberText::WholeNumberError::NotANumber:
         throw Platform::FormatException(QStringLiteral("\"%1\" is not a whole number").arg(text));
-    qint64 value = 0;
-    for (; position < trimmed.size(); ++position) {
-        const QChar c = trimmed.at(position);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            throw Platform::FormatException(QStringLiteral("\"%1\" is not a whole number").arg(text));
-        value = value * 10 + (c.unicode() - '0');
-        if (value > qint64(std::numeric_limits<qint32>::max()) + 1)
-            break;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+    case NumberText::WholeNumberError::OutOfRange:
         throw Platform::FormatException(
             QStringLiteral("\"%1\" is too large or too small for a number of seconds").arg(text));
-    return value;
+    }
+    return seconds.value;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SiteAllowance.h"
 
+#include "DataModel/NumberText.h"
+
 #include <QHostAddress>
 #include <QUrl>
 
@@ -42,37 +44,23 @@ bool isForbiddenDomainCodePoint(QChar c)
 }
 
 // One part of an IPv4 address in decimal, octal ("0" prefix) or hexadecimal ("0x" prefix).
-std::optional<quint64> parseIpv4Number(QString part)
+std::optional<quint64> parseIpv4Number(QStringView part)
 {
     if (part.isEmpty())
         return std::nullopt;
     int base = 10;
-    if (part.size() >= 2 && (part.startsWith(QLatin1String("0x")) || part.startsWith(QLatin1String("0X")))) {
-        part = part.mid(2);
+    if (part.size() >= 2 && (part.startsWith(u"0x") || part.startsWith(u"0X"))) {
+        part = part.sliced(2);
         base = 16;
-    } else if (part.size() >= 2 && part.startsWith(QLatin1Char('0'))) {
-        part = part.mid(1);
+    } else if (part.size() >= 2 && part.startsWith(u'0')) {
+        part = part.sliced(1);
         base = 8;
     }
     if (part.isEmpty())
         return 0;
-    // Saturates: a value this large is refused whatever the notation, and cannot overflow.
+    // Saturates: a value this large is refused whatever the notation.
     constexpr quint64 tooLarge = quint64(1) << 40;
-    quint64 value = 0;
-    for (const QChar c : std::as_const(part)) {
-        const char16_t u = c.unicode();
-        int digit = -1;
-        if (u >= '0' && u <= '9')
-            digit = u - '0';
-        else if (u >= 'a' && u <= 'f')
-            digit = u - 'a' + 10;
-        else if (u >= 'A' && u <= 'F')
-            digit = u - 'A' + 10;
-        if (digit < 0 || digit >= base)
-            return std::nullopt;
-        value = qMin(value * base + digit, tooLarge);
-    }
-    return value;
+    return DataModel::NumberText::digitsValue(part, base, tooLarge);
 }
 
 bool endsInANumber(const QString &host)
@@ -84,10 +72,7 @@ bool endsInANumber(const QString &host)
         parts.removeLast();
     }
     const QString &last = parts.last();
-    bool allDigits = !last.isEmpty();
-    for (const QChar c : last)
-        allDigits = allDigits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    return allDigits || parseIpv4Number(last).has_value();
+    return DataModel::NumberText::digitsValue(last).has_value() || parseIpv4Number(last).has_value();
 }
 
 // Empty when the text is no IPv4 address the browser accepts.
@@ -140,10 +125,8 @@ QString parseIpv6(const QString &inside)
         if (quads.size() != 4)
             return {};
         for (const QString &quad : quads) {
-            bool ok = false;
-            const int value = quad.toInt(&ok);
-            if (!ok || quad.isEmpty() || value > 255
-                || (quad.size() > 1 && quad.startsWith(QLatin1Char('0'))))
+            const auto value = DataModel::NumberText::digitsValue(quad, 10, 256);
+            if (!value || *value > 255 || (quad.size() > 1 && quad.startsWith(QLatin1Char('0'))))
                 return {};
         }
     }
@@ -291,14 +274,9 @@ QString webHost(const QString &address)
     }
     if (host.isEmpty())
         return {};
-    for (const QChar c : std::as_const(port)) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    }
     if (!port.isEmpty()) {
-        bool ok = false;
-        const qlonglong number = port.toLongLong(&ok);
-        if (!ok || number > 65535)
+        const auto number = DataModel::NumberText::digitsValue(port, 10, 65536);
+        if (!number || *number > 65535)
             return {};
     }
     return parseHost(host);
