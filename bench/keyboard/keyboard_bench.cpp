@@ -153,11 +153,12 @@ int main(int argc, char **argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    VantorelKiosk::addViewerImportPaths(engine);
     QQmlComponent component(&engine);
     component.setData(R"(
 import QtQuick
 import QtQuick.Controls
-import KioskPlatform
+import VantorelKiosk.Viewers
 Window {
     width: 1280; height: 800; visible: true
     TextField { objectName: "box"; width: 1200; height: 56 }

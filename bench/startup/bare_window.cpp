@@ -1,13 +1,14 @@
-// Process start to the first frame of a bare Qt Quick window (a QML Window with one rectangle), started
-// on the same platform as the kiosk; printed like the kiosk's start-up line.
-#include "App.h"
+// A bare Qt Quick window (a QML Window with one rectangle) on the kiosk's window size: prints the time
+// from process start to its first frame like the kiosk's start-up line, then stays open until it is
+// ended, so that its memory at rest can be read as the kiosk's is.
+#include "platform/ProcessClock.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -18,11 +19,14 @@ int main(int argc, char **argv)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+    // frameSwapped comes from the render thread and may be queued more than once.
+    bool shown = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&shown] {
+        if (std::exchange(shown, true))
+            return;
         std::printf("kiosk.startup: first page shown after %lld ms\n",
-            static_cast<long long>(VantorelKiosk::App::millisecondsSinceProcessStart()));
+            static_cast<long long>(Platform::millisecondsSinceProcessStart()));
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     return app.exec();
 }

@@ -4,6 +4,8 @@
 // what the kiosk process and the engine's helper processes (renderers, the GPU and utility processes)
 // hold at a moment, read from /proc.
 
+#include "KioskSetup.h"
+
 #include "platform/Application.h"
 
 #include <QCoreApplication>
@@ -89,6 +91,7 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
 inline std::unique_ptr<QQuickWindow> showWindow(QQmlEngine &engine, QSize size)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    VantorelKiosk::addViewerImportPaths(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/AppWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
     if (!window) {

@@ -2,7 +2,7 @@
 
 #include "platform/Dispatcher.h"
 #include "platform/InputInjector.h"
-#include "platform/WebView.h"
+#include "platform/ScriptedView.h"
 
 #include <QMutexLocker>
 
@@ -58,7 +58,7 @@ ControlKind kindOf(const QQuickItem *control, bool *acceptsReturn)
     *acceptsReturn = false;
     if (!control)
         return ControlKind::None;
-    if (qobject_cast<const Platform::WebView *>(control))
+    if (qobject_cast<const Platform::ScriptedView *>(control))
         return ControlKind::WebView;
     // TextField derives from TextInput, TextArea from TextEdit; both are private classes, known here by
     // their class names only.
@@ -112,33 +112,38 @@ void typeIntoPasswordBox(QQuickItem *box, QChar character)
     box->setProperty("text", password);
 }
 
+// The web view behind an item that is one, null once the item is gone.
+Platform::ScriptedView *scripted(const QPointer<QQuickItem> &view)
+{
+    return qobject_cast<Platform::ScriptedView *>(view.data());
+}
+
 // Gives the view the keyboard focus and focuses its document, so the injected key reaches the page.
 //
 // Every awaited call below is made into a named task first: g++ 12 destroys a lambda (or a converted
 // argument) that is a temporary of a co_await expression twice, which here would release a QPointer
 // twice and corrupt the heap.
-QCoro::Task<> focusWebView(QPointer<Platform::WebView> view)
+QCoro::Task<> focusWebView(QPointer<QQuickItem> view)
 {
     std::function<void()> focus = [view] {
-        if (view)
-            view->focusView();
+        if (Platform::ScriptedView *web = scripted(view))
+            web->focusView();
     };
     QCoro::Task<> focused = Platform::Dispatcher::runAndWaitAsync(std::move(focus));
     co_await focused;
-    if (!view || !view->engineView())
+    if (!scripted(view) || !scripted(view)->engineView())
         throw DeliveryFailure("the web view is gone");
     // Chromium's document has no focus(); calling it would only raise a script error on every key, so
     // the window is focused there, which gives its document the focus.
     const QString script = QStringLiteral(
         "eval(typeof document.focus === \"function\" ? \"document.focus()\" : \"window.focus()\")");
-    QCoro::Task<QVariant> scripted = view->executeScriptAsync(script);
-    co_await scripted;
+    QCoro::Task<QVariant> scriptTask = scripted(view)->executeScriptAsync(script);
+    co_await scriptTask;
     if (!view)
         throw DeliveryFailure("the web view is gone");
 }
 
-QCoro::Task<> typeIntoWebView(
-    QPointer<Platform::WebView> view, QChar character, Platform::InputInjector &injector)
+QCoro::Task<> typeIntoWebView(QPointer<QQuickItem> view, QChar character, Platform::InputInjector &injector)
 {
     QCoro::Task<> focused = focusWebView(view);
     co_await focused;
@@ -148,10 +153,11 @@ QCoro::Task<> typeIntoWebView(
         record.VirtualKey = character == LineFeed ? 13 : 8;
         bool delivered = false;
         std::function<void()> inject = [&injector, record, view, &delivered] {
-            if (!view)
+            Platform::ScriptedView *web = scripted(view);
+            if (!web)
                 return;
             // Another keyboard's service may have focused its own view while this one waited.
-            view->focusView();
+            web->focusView();
             injector.InjectKeyboardInput({ record });
             delivered = true;
         };
@@ -167,9 +173,10 @@ QCoro::Task<> typeIntoWebView(
     record.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
     // The injector types into whatever has the focus: another keyboard's service may have focused
     // its own view while this one waited for the script, so the focus is taken back with the key.
-    if (!view)
+    Platform::ScriptedView *web = scripted(view);
+    if (!web)
         throw DeliveryFailure("the web view is gone");
-    view->focusView();
+    web->focusView();
     injector.InjectKeyboardInput({ record });
     co_await Platform::delay(25ms);
 }
@@ -192,8 +199,7 @@ QCoro::Task<> deliver(QPointer<QQuickItem> control, QString text, Platform::Inpu
             typeIntoPasswordBox(control, character);
             break;
         case ControlKind::WebView: {
-            const QPointer<Platform::WebView> view = qobject_cast<Platform::WebView *>(control.data());
-            QCoro::Task<> typed = typeIntoWebView(view, character, injector);
+            QCoro::Task<> typed = typeIntoWebView(control, character, injector);
             co_await typed;
             break;
         }

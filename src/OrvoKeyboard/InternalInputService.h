@@ -21,7 +21,7 @@ namespace OrvoKeyboard {
 // polls the queue every 100 ms, merges consecutive presses for the same control into one batch and
 // delivers it by the control's kind:
 //
-// - a web view (Platform::WebView): focused, its document focused by script, and typed into through
+// - a web view (Platform::ScriptedView): focused, its document focused by script, and typed into through
 //   the injector (Backspace and line feed as the virtual keys 8 and 13, any other character as a
 //   Unicode key-down), with 25 ms after each key;
 // - a password box: a TextField or TextInput whose echoMode is Password or PasswordEchoOnEdit;

@@ -5,17 +5,15 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Frame.h"
+#include "platform/ProcessClock.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <ctime>
-#include <unistd.h>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "kiosk.startup")
@@ -37,8 +35,10 @@ void App::onLaunched(const Platform::LaunchActivatedEventArgs &args)
         rootFrame = new Platform::Frame();
         rootFrame->setObjectName(QStringLiteral("rootFrame"));
         rootFrame->setParent(this);
-        if (window.engine())
+        if (window.engine()) {
+            addViewerImportPaths(*window.engine());
             QQmlEngine::setContextForObject(rootFrame, window.engine()->rootContext());
+        }
         connect(rootFrame, &Platform::Frame::navigationFailed, this,
             [rootFrame](const Platform::NavigationFailedEventArgs &failed) {
                 OnNavigationFailed(rootFrame, failed);
@@ -66,24 +66,7 @@ void App::OnSuspending(QObject *, Platform::SuspendingOperation &operation)
 
 qint64 App::millisecondsSinceProcessStart()
 {
-    // The kernel's start time of this process, in clock ticks since boot, against the boot clock.
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        // Field 22 of the whole line is the 20th after the command name.
-        if (fields.size() > 19) {
-            bool ok = false;
-            const qint64 ticks = fields.at(19).toLongLong(&ok);
-            timespec now {};
-            if (ok && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
-                const qint64 nowMs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-                return nowMs - ticks * 1000 / sysconf(_SC_CLK_TCK);
-            }
-        }
-    }
-    return -1;
+    return Platform::millisecondsSinceProcessStart();
 }
 
 void App::logFirstFrame()

@@ -1,17 +1,21 @@
 #include "KioskSetup.h"
 
 #include "DataModel/ContentList.h"
+#include "Pages/ViewerPages.h"
 
+#include "platform/Frame.h"
 #include "platform/PackageVersion.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -74,8 +78,26 @@ void prepareProcess()
             flags += QByteArray(" ") + flag;
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    // The web engine starts when a page first shows a web view, from the viewers' library loaded then.
+    // It draws through OpenGL in a context shared with the windows': both are fixed before the
+    // application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    Platform::Frame::addPageModule(QString::fromLatin1(ViewerPages::Module));
+}
+
+void addViewerImportPaths(QQmlEngine &engine)
+{
+    // The viewers' QML module beside the program: lib/vantorel-kiosk/qml once installed, else the
+    // build's qml folder in the build tree.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const char *folder : { "../lib/vantorel-kiosk/qml", "../../qml" }) {
+        const QString path = QDir::cleanPath(programFolder.absoluteFilePath(QLatin1String(folder)));
+        if (QDir(path).exists(QStringLiteral("VantorelKiosk/Viewers/qmldir"))) {
+            engine.addImportPath(path);
+            return;
+        }
+    }
 }
 
 void prepareApplication(QGuiApplication &application)

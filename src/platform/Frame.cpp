@@ -12,6 +12,14 @@ Q_LOGGING_CATEGORY(lcNavigation, "kiosk.navigation")
 
 namespace Platform {
 
+namespace {
+QStringList &pageModules()
+{
+    static QStringList modules;
+    return modules;
+}
+} // namespace
+
 Frame::Frame(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -51,6 +59,51 @@ QString Frame::describeParameter(const QVariant &parameter)
 bool Frame::navigate(const QMetaObject *pageType, const QVariant &parameter)
 {
     return show(pageType, parameter, NavigationMode::New);
+}
+
+bool Frame::navigate(const char *pageTypeName, const QVariant &parameter)
+{
+    const QMetaObject *pageType = pageTypeNamed(pageTypeName);
+    if (!pageType) {
+        qCWarning(lcNavigation).noquote() << "cannot show" << pageTypeName << "- no page type has that name";
+        NavigationFailedEventArgs failed;
+        failed.errorText = QStringLiteral("no page type is named ") + QLatin1String(pageTypeName);
+        Q_EMIT navigationFailed(failed);
+        return false;
+    }
+    return show(pageType, parameter, NavigationMode::New);
+}
+
+void Frame::addPageModule(const QString &uri)
+{
+    if (!pageModules().contains(uri))
+        pageModules().append(uri);
+}
+
+const QMetaObject *Frame::pageTypeNamed(const char *pageTypeName)
+{
+    // A page class registered for QML has its pointer type registered under its name.
+    const QByteArray pointerName = QByteArray(pageTypeName) + '*';
+    const auto lookUp = [&pointerName]() -> const QMetaObject * {
+        const QMetaType type = QMetaType::fromName(pointerName);
+        const QMetaObject *pageType = type.isValid() ? type.metaObject() : nullptr;
+        return pageType && pageType->inherits(&Page::staticMetaObject) ? pageType : nullptr;
+    };
+    if (const QMetaObject *pageType = lookUp())
+        return pageType;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return nullptr;
+    // Importing a module loads its plugin, which registers its types.
+    for (const QString &uri : std::as_const(pageModules())) {
+        QQmlComponent importer(engine);
+        importer.setData(QStringLiteral("import QtQml\nimport %1\nQtObject {}\n").arg(uri).toUtf8(), QUrl());
+        if (importer.isError())
+            qCWarning(lcNavigation).noquote() << "cannot import" << uri << "-" << importer.errorString();
+        if (const QMetaObject *pageType = lookUp())
+            return pageType;
+    }
+    return nullptr;
 }
 
 bool Frame::goBack()

@@ -38,6 +38,10 @@ public:
     {
         return navigate(&T::staticMetaObject, parameter);
     }
+    // Shows a new page of the page type registered under `pageTypeName` (its C++ class name), for a
+    // page of a QML module that is loaded on first use: when no type has that name yet, the modules
+    // named with addPageModule() are imported first.
+    bool navigate(const char *pageTypeName, const QVariant &parameter = {});
     Q_INVOKABLE bool goBack();
 
     [[nodiscard]] bool canGoBack() const { return !m_backStack.isEmpty(); }
@@ -46,6 +50,13 @@ public:
     [[nodiscard]] const QMetaObject *sourcePageType() const { return m_pageType; }
     [[nodiscard]] QString sourcePageTypeName() const;
     [[nodiscard]] QVariant currentParameter() const { return m_parameter; }
+
+    // Names a QML module whose page types are looked up by name, imported when a page is first asked
+    // for by a name no loaded module has.
+    static void addPageModule(const QString &uri);
+    // The page type registered under `pageTypeName`, importing the page modules when needed; null when
+    // none has it.
+    const QMetaObject *pageTypeNamed(const char *pageTypeName);
 
     // A short, secret-free text for a navigation parameter, for the navigation log.
     static QString describeParameter(const QVariant &parameter);

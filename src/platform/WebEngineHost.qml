@@ -1,6 +1,6 @@
 import QtQuick
 import QtWebEngine
-import KioskPlatform
+import VantorelKiosk.Viewers
 
 // The Chromium view inside a KioskWebView. Its requests are decided by the C++ host while the
 // signal handlers run: the engine reads the verdict as soon as they return.

@@ -162,7 +162,8 @@ void WebView::createEngineView()
     QQmlEngine *engine = qmlEngine(this);
     if (!engine || m_view)
         return;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/WebEngineHost.qml")));
+    QQmlComponent component(
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/VantorelKiosk/Viewers/platform/WebEngineHost.qml")));
     QObject *object = component.createWithInitialProperties(
         { { QStringLiteral("host"), QVariant::fromValue<QObject *>(this) },
             { QStringLiteral("profile"), QVariant::fromValue(currentProfile(engine)) } },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageDialog.h"
+#include "ScriptedView.h"
 #include "Uri.h"
 
 #include <QCoroTask>
@@ -98,9 +99,10 @@ private:
 // goes on; confirm and prompt answer "cancel"; a page may always be left. A redirect to an address
 // that is not on the web (data:, javascript:, about:, blob:, file:) that the engine refuses is not left
 // on screen as an error page: the view goes back to the page before.
-class WebView : public QQuickItem
+class WebView : public QQuickItem, public ScriptedView
 {
     Q_OBJECT
+    Q_INTERFACES(Platform::ScriptedView)
     QML_NAMED_ELEMENT(KioskWebView)
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
@@ -119,11 +121,11 @@ public:
     Q_INVOKABLE void goBack();
 
     // Runs a script in the top-level page and completes with its result.
-    QCoro::Task<QVariant> executeScriptAsync(QString script);
+    QCoro::Task<QVariant> executeScriptAsync(QString script) override;
     // Gives the keyboard focus to the view (key events then reach its page).
-    Q_INVOKABLE void focusView();
+    Q_INVOKABLE void focusView() override;
     // The QtWebEngine view inside, the item that receives key events.
-    [[nodiscard]] QQuickItem *engineView() const { return m_view; }
+    [[nodiscard]] QQuickItem *engineView() const override { return m_view; }
 
     // The page that showed the view has let it go: from now on every navigation is refused, whoever
     // starts it, until the view is destroyed.

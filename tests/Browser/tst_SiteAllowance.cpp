@@ -179,7 +179,7 @@ void tst_SiteAllowance::browserNavigatesToTheComparedHost()
 {
     QuickHarness harness;
     auto *view = qobject_cast<Platform::WebView *>(
-        harness.create("import KioskPlatform\nKioskWebView { width: 400; height: 300 }"));
+        harness.create("import VantorelKiosk.Viewers\nKioskWebView { width: 400; height: 300 }"));
     QVERIFY(view);
     QList<QUrl> started;
     connect(view, &Platform::WebView::navigationStarting, this,

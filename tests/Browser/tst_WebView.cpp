@@ -78,7 +78,7 @@ void tst_WebView::init()
     m_newWindows.clear();
     m_server->clearRequests();
     m_view = qobject_cast<WebView *>(
-        m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 600 }"));
+        m_harness->create("import VantorelKiosk.Viewers\nKioskWebView { width: 800; height: 600 }"));
     QVERIFY(m_view);
     QVERIFY(m_view->engineView());
     connect(m_view, &WebView::navigationStarting, this,

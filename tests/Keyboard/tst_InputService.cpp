@@ -296,7 +296,7 @@ void tst_InputService::typesIntoAWebPage()
             "document.addEventListener('keydown', e => window.keys.push(e.key));</script>"
             "</body></html>"));
     auto *view = qobject_cast<Platform::WebView *>(
-        m_harness->create("import KioskPlatform\nKioskWebView { width: 800; height: 400 }"));
+        m_harness->create("import VantorelKiosk.Viewers\nKioskWebView { width: 800; height: 400 }"));
     QVERIFY(view);
     view->navigate(QUrl(server.url(QStringLiteral("127.0.0.1"), QStringLiteral("/form"))));
     QVERIFY(waitForTitle(view, QStringLiteral("form")));

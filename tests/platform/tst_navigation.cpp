@@ -117,6 +117,19 @@ private slots:
         QCOMPARE(qobject_cast<TestPage *>(frame->content())->parameter.toString(), QStringLiteral("9"));
     }
 
+    void navigateByTypeName()
+    {
+        // A page named by its class, as the pages of a module loaded on first use are.
+        QVERIFY(frame->navigate("TestPage", QStringLiteral("named")));
+        auto *page = qobject_cast<TestPage *>(frame->content());
+        QVERIFY(page);
+        QCOMPARE(page->parameter, QVariant(QStringLiteral("named")));
+        QCOMPARE(frame->sourcePageType(), &TestPage::staticMetaObject);
+        QVERIFY(frame->navigate("TestPage", QStringLiteral("next")));
+        QVERIFY(frame->goBack());
+        QCOMPARE(qobject_cast<TestPage *>(frame->content())->parameter, QVariant(QStringLiteral("named")));
+    }
+
     void failedNavigationIsReported()
     {
         QSignalSpy failed(frame, &Frame::navigationFailed);

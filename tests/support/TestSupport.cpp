@@ -35,6 +35,7 @@ QuickHarness::QuickHarness()
     : m_engine(std::make_unique<QQmlEngine>())
 {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    VantorelKiosk::addViewerImportPaths(*m_engine);
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/KioskPlatform/AppWindow.qml")));
     m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (!m_window)

@@ -26,7 +26,7 @@ class BrowserControl : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BrowserControlBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Controls/BrowserControl.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Controls/BrowserControl.qml")
     // The turn of the whole control; its markup applies them as one rotation (axis, origin, angle).
     Q_PROPERTY(QVector3D RotationAxis READ rotationAxis WRITE setRotationAxis NOTIFY RotationAxisChanged)
     Q_PROPERTY(QVector3D CenterPoint READ centerPoint WRITE setCenterPoint NOTIFY CenterPointChanged)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import KioskPlatform
 import OrvoKeyboard
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 BrowserControlBase {
     id: control

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // The pages of a loaded PDF document one below the other, scrolled by a finger, pinched to zoom.
 // Pages are rendered, off the UI thread, only while they are near the view.

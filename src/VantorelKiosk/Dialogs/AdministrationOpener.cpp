@@ -2,8 +2,8 @@
 
 #include "PasswordDialog.h"
 
-#include "Pages/ConfigurationPage.h"
 #include "Pages/MainPage.h"
+#include "Pages/ViewerPages.h"
 
 #include "platform/Frame.h"
 
@@ -32,7 +32,7 @@ QCoro::Task<> AdministrationOpener::open(QQuickItem *owner)
         [dialog = dialog.data()](Platform::ContentDialog *, Platform::ContentDialogButtonClickEventArgs *) {
             dialog->hide();
             if (Platform::Frame *frame = MainPage::MainPageFrame())
-                frame->navigate<ConfigurationPage>();
+                frame->navigate(ViewerPages::ConfigurationPage);
         });
     co_await dialog->showAsync();
     // A closed dialog goes at once, with its keyboard's input loop.

@@ -41,7 +41,7 @@ class ConfigurationPage : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ConfigurationPageBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/ConfigurationPage.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/ConfigurationPage.qml")
 
     // The working copies; none of the media lists is set until the folder set-up has finished.
     Q_PROPERTY(VantorelKiosk::DataModel::ContentList *siteList READ siteListModel NOTIFY siteListChanged)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import OrvoKeyboard
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // The administration page's frame: the header with the three ways out, warnings, the tabs, and the
 // keyboard panel. Each tab is a file of its own under Configuration/.

@@ -21,7 +21,7 @@ class FullScreenPdf : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FullScreenPdfBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/FullScreenPdf.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/FullScreenPdf.qml")
     Q_PROPERTY(PdfViewer::PdfRenderDocument *pdfDocument READ pdfDocument NOTIFY pdfDocumentChanged)
     Q_PROPERTY(bool printButtonVisible READ printButtonVisible NOTIFY printButtonVisibleChanged)
     Q_PROPERTY(bool printing READ printing NOTIFY printingChanged)

@@ -14,7 +14,7 @@ class FullScreenVideo : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FullScreenVideoBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/FullScreenVideo.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/FullScreenVideo.qml")
     // What the flip view shows, and the video it shows first.
     Q_PROPERTY(QObject *videoList READ videoListModel NOTIFY videoListChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)

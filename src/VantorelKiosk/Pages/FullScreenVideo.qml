@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtMultimedia
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 FullScreenVideoBase {
     id: page

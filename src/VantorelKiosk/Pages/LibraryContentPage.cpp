@@ -1,10 +1,8 @@
 #include "LibraryContentPage.h"
 
 #include "FullScreenImage.h"
-#include "FullScreenPdf.h"
-#include "FullScreenVideo.h"
 #include "LibraryPage.h"
-#include "SiteViewPage.h"
+#include "ViewerPages.h"
 
 #include "DataModel/KioskContent.h"
 #include "DataModel/Payloads.h"
@@ -84,22 +82,22 @@ void LibraryContentPage::Container_ItemClick(QObject *, QObject *clickedItem)
     if (!item || !frame)
         return;
     const auto open
-        = [&](const ContentListPtr &group, ContentListPtr FlipViewPayload::*member, auto pageTag) {
+        = [&](const ContentListPtr &group, ContentListPtr FlipViewPayload::*member, const char *pageType) {
               auto payload = std::make_shared<FlipViewPayload>();
               (*payload).*member = group;
               payload->index = qint32(group->indexOf(item));
-              frame->navigate<typename decltype(pageTag)::type>(QVariant::fromValue(payload));
+              frame->navigate(pageType, QVariant::fromValue(payload));
           };
     const QString type = item->type();
     if (type == QLatin1String("Image"))
-        open(imageList, &FlipViewPayload::images, std::type_identity<FullScreenImage> {});
+        open(imageList, &FlipViewPayload::images, FullScreenImage::staticMetaObject.className());
     else if (type == QLatin1String("Video"))
-        open(videoList, &FlipViewPayload::videos, std::type_identity<FullScreenVideo> {});
+        open(videoList, &FlipViewPayload::videos, ViewerPages::FullScreenVideo);
     else if (type == QLatin1String("Pdf"))
-        open(pdfList, &FlipViewPayload::pdfs, std::type_identity<FullScreenPdf> {});
+        open(pdfList, &FlipViewPayload::pdfs, ViewerPages::FullScreenPdf);
     else if (type == QLatin1String("Site")) {
         if (auto *site = qobject_cast<Site *>(item))
-            frame->navigate<SiteViewPage>(QVariant::fromValue(site->address()));
+            frame->navigate(ViewerPages::SiteViewPage, QVariant::fromValue(site->address()));
     }
 }
 

@@ -1,15 +1,11 @@
 #include "LibraryPage.h"
 
-#include "ConfigurationPage.h"
 #include "Dialogs/AdministrationOpener.h"
 #include "FullScreenImage.h"
-#include "FullScreenPdf.h"
-#include "FullScreenVideo.h"
 #include "LibraryContentPage.h"
 #include "MainPage.h"
 #include "Settings.h"
-#include "SiteViewPage.h"
-#include "SplitLayout.h"
+#include "ViewerPages.h"
 
 #include "DataModel/FileLimits.h"
 #include "DataModel/KioskContent.h"
@@ -208,7 +204,7 @@ QCoro::Task<> LibraryPage::mainNav_ItemInvoked(NavigationViewItemInvokedEventArg
         payload->LayoutMode = QStringLiteral("vertical");
         payload->homeUri = defaultStartAddress();
         if (Platform::Frame *frame = libraryFrame())
-            frame->navigate<SplitLayout>(QVariant::fromValue(payload));
+            frame->navigate(ViewerPages::SplitLayout, QVariant::fromValue(payload));
         co_return;
     }
 
@@ -223,14 +219,14 @@ QCoro::Task<> LibraryPage::mainNav_ItemInvoked(NavigationViewItemInvokedEventArg
     const QString type = record->type();
     if (frame) {
         if (type == QLatin1String("Video")) {
-            frame->navigate<FullScreenVideo>(singlePayload(&FlipViewPayload::videos, record));
+            frame->navigate(ViewerPages::FullScreenVideo, singlePayload(&FlipViewPayload::videos, record));
         } else if (type == QLatin1String("Pdf")) {
-            frame->navigate<FullScreenPdf>(singlePayload(&FlipViewPayload::pdfs, record));
+            frame->navigate(ViewerPages::FullScreenPdf, singlePayload(&FlipViewPayload::pdfs, record));
         } else if (type == QLatin1String("Image")) {
             frame->navigate<FullScreenImage>(singlePayload(&FlipViewPayload::images, record));
         } else if (type == QLatin1String("Site")) {
             if (auto *site = qobject_cast<Site *>(record.get()))
-                frame->navigate<SiteViewPage>(QVariant::fromValue(site->address()));
+                frame->navigate(ViewerPages::SiteViewPage, QVariant::fromValue(site->address()));
         }
     }
     GetCategoryContent(record);

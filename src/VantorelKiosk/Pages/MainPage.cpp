@@ -1,10 +1,9 @@
 #include "MainPage.h"
 
-#include "ConfigurationPage.h"
 #include "Dialogs/AdministrationOpener.h"
 #include "LibraryPage.h"
 #include "Settings.h"
-#include "SiteViewPage.h"
+#include "ViewerPages.h"
 
 #include "DataModel/ContentJson.h"
 
@@ -96,8 +95,8 @@ void MainPage::followShownPages()
 void MainPage::updateConfigButtonShown()
 {
     const bool libraryShown = mainFrame && qobject_cast<LibraryPage *>(mainFrame->content());
-    const bool browserShown
-        = m_followedLibraryFrame && qobject_cast<SiteViewPage *>(m_followedLibraryFrame->content());
+    const bool browserShown = m_followedLibraryFrame && m_followedLibraryFrame->content()
+        && m_followedLibraryFrame->content()->inherits(ViewerPages::SiteViewPage);
     const bool shown = m_configButtonVisible && libraryShown && !browserShown;
     if (shown == m_configButtonShown)
         return;
@@ -151,7 +150,8 @@ void MainPage::applyFirstPageRule()
     }
     if (siteList->size() == 1) {
         const auto site = siteList->atAs<Site>(0);
-        mainFrame->navigate<SiteViewPage>(site ? QVariant::fromValue(site->address()) : QVariant());
+        mainFrame->navigate(
+            ViewerPages::SiteViewPage, site ? QVariant::fromValue(site->address()) : QVariant());
         return;
     }
     mainFrame->navigate<LibraryPage>();

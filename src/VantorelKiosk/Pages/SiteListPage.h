@@ -22,7 +22,7 @@ class SiteListPage : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteListPageBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteListPage.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/SiteListPage.qml")
     Q_PROPERTY(VantorelKiosk::DataModel::ContentList *tiles READ tiles NOTIFY tilesChanged)
     Q_PROPERTY(double columnMax READ columnMax CONSTANT)
     Q_PROPERTY(QUrl logoSource READ logoSource NOTIFY logoSourceChanged)

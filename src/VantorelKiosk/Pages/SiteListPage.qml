@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 SiteListPageBase {
     id: sitelistPage

@@ -33,7 +33,7 @@ class SiteViewPage : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SiteViewPageBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SiteViewPage.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/SiteViewPage.qml")
     Q_PROPERTY(bool KeyboardCollapsed READ keyboardCollapsed WRITE setKeyboardCollapsed NOTIFY
             KeyboardCollapsedChanged)
     // The keyboard's expander and the tool bar's keyboard button follow it.

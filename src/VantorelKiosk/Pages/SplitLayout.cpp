@@ -81,7 +81,7 @@ void SplitLayout::Defaultlayout()
     if (!engine)
         return;
     QQmlComponent component(
-        engine, QUrl(QStringLiteral("qrc:/qt/qml/VantorelKiosk/Controls/BrowserControl.qml")));
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/VantorelKiosk/Viewers/Controls/BrowserControl.qml")));
     QObject *object
         = component.beginCreate(qmlContext(defaultSplit) ? qmlContext(defaultSplit) : engine->rootContext());
     auto *browser = qobject_cast<BrowserControl *>(object);

@@ -17,7 +17,7 @@ class SplitLayout : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitLayoutBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/SplitLayout.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/SplitLayout.qml")
     // The names of the canvases realised at the moment; each canvas's loader follows it.
     Q_PROPERTY(QStringList realizedCanvases READ realizedCanvases NOTIFY realizedCanvasesChanged)
 public:

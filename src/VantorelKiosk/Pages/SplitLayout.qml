@@ -1,5 +1,6 @@
 import QtQuick
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 SplitLayoutBase {
     id: page

@@ -13,7 +13,7 @@ class TestPage : public Platform::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TestPageBase)
-    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Pages/TestPage.qml")
+    Q_CLASSINFO("Markup", "qrc:/qt/qml/VantorelKiosk/Viewers/Pages/TestPage.qml")
     Q_PROPERTY(int LayoutStyle READ layoutStyle WRITE setLayoutStyle NOTIFY LayoutStyleChanged)
 public:
     explicit TestPage(QQuickItem *parent = nullptr);

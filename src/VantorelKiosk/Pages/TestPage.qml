@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 TestPageBase {
     id: page

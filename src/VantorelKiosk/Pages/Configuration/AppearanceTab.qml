@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import KioskPlatform
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Apparence": the style of the site tiles with its preview, and the logo.
 KioskPagePart {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import KioskPlatform
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Contenu": the category tree on the left, the media grids and the sites on the right. Records are
 // dragged from the grids onto the tree (press and hold, then drag); inside the tree, a held row is

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import KioskPlatform
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Réglages": inactivity timeout, browser tool bar, administration password, kiosk mode.
 KioskPagePart {

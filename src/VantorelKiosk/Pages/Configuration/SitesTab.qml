@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import KioskPlatform
 import VantorelKiosk
+import VantorelKiosk.Viewers
 
 // "Sites": the site list and the whitelist, each with its boxes to add an entry.
 KioskPagePart {
