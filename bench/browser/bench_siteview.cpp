@@ -1,8 +1,8 @@
 // Shows the whitelisted browser page again and again (away and back, an allowed page loaded each
 // time) and reports the memory and threads of the kiosk process, and of the engine's helper
 // processes, at the start and at the end. A kiosk runs for weeks: the figures should stay flat. A
-// keyboard service that is released ends its delivery loop at the loop's next poll, so a few loops of
-// pages just left may still be counted while the rounds run.
+// keyboard service that is released ends its delivery loop with it, unless the loop is delivering a
+// batch, which it finishes first.
 //
 //     bench-siteview [rounds]          (default 1000; QT_QPA_PLATFORM=offscreen works)
 

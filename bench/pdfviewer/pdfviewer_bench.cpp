@@ -67,7 +67,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot build the control\n");
         return 1;
     }
-    LibraryFixtures::settle([] { return false; }, 300);
+    Bench::waitUntil([] { return false; }, 300);
     const long rssBefore = statusKb("VmRSS");
 
     QElapsedTimer timer;
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     timer.start();
     control->setSource(QUrl::fromLocalFile(pdf));
     KioskTest::await(control->LoadAsync());
-    LibraryFixtures::settle([&] { return control->PdfPages()->count() == 50 && firstShownMs >= 0; }, 120000);
+    Bench::waitUntil([&] { return control->PdfPages()->count() == 50 && firstShownMs >= 0; }, 120000);
     const double allMs = timer.nsecsElapsed() / 1e6;
     const long rssLoaded = statusKb("VmRSS");
 
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     const qreal end = view->property("contentHeight").toReal();
     for (qreal y = 0; y < end; y += harness.window()->height() / 2.0) {
         view->setProperty("contentY", y);
-        LibraryFixtures::settle([] { return false; }, 30);
+        Bench::waitUntil([] { return false; }, 30);
     }
     const long rssScrolled = statusKb("VmRSS");
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -211,12 +212,31 @@ QCoro::Task<> deliver(QPointer<QQuickItem> control, QString text, Platform::Inpu
 InternalInputService::InternalInputService(QObject *host)
     : IInputService(host)
 {
+    m_pauseTimer.setSingleShot(true);
+    connect(&m_pauseTimer, &QTimer::timeout, this, [this] {
+        if (const std::coroutine_handle<> loop = std::exchange(m_pausedLoop, {}))
+            loop.resume();
+    });
     // Started, not awaited: the task lets the coroutine run on and free itself when it ends.
     QCoro::Task<> loop = Run();
     Q_UNUSED(loop);
 }
 
-InternalInputService::~InternalInputService() = default;
+InternalInputService::~InternalInputService()
+{
+    // A paused loop ends here, while the service still stands; one that is delivering a batch ends
+    // when the batch is done.
+    m_ending = true;
+    m_pauseTimer.stop();
+    if (const std::coroutine_handle<> loop = std::exchange(m_pausedLoop, {}))
+        loop.resume();
+}
+
+void InternalInputService::Pause::await_suspend(std::coroutine_handle<> loop) const
+{
+    service->m_pausedLoop = loop;
+    service->m_pauseTimer.start(duration);
+}
 
 int InternalInputService::runningLoops()
 {
@@ -260,8 +280,7 @@ QCoro::Task<> InternalInputService::Run()
 
     std::unique_ptr<Platform::InputInjector> injector;
     while (!injector) {
-        co_await Platform::delay(500ms);
-        if (!self)
+        if (!co_await pause(500ms))
             co_return;
         try {
             injector = Platform::InputInjector::TryCreate();
@@ -271,13 +290,12 @@ QCoro::Task<> InternalInputService::Run()
     }
 
     for (;;) {
-        co_await Platform::delay(0ms);
-        if (!self)
+        // The service may have gone while a batch was delivered.
+        if (!self || !co_await self->pause(0ms))
             co_return;
         std::optional<Batch> batch = self->takeBatch();
         if (!batch) {
-            co_await Platform::delay(100ms);
-            if (!self)
+            if (!co_await self->pause(100ms))
                 co_return;
             continue;
         }

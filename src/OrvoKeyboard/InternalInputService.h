@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
+#include <coroutine>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -33,6 +36,8 @@ namespace OrvoKeyboard {
 //
 // The loop belongs to the host given to the constructor: the service is the host's child, and its loop
 // ends when the service goes, so a page shown a thousand times does not leave a thousand loops behind.
+// A loop paused between polls ends at once, in the service's destructor, so that none stays suspended
+// (holding its frame and its injector) when the application quits.
 class InternalInputService : public IInputService
 {
     Q_OBJECT
@@ -58,8 +63,24 @@ private:
         QString text;
     };
 
+    // Awaited by the loop between polls: resumed by the service's timer after `duration`, or by the
+    // service's destructor. Its result says whether the service still stands.
+    struct Pause
+    {
+        InternalInputService *service;
+        std::chrono::milliseconds duration;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> loop) const;
+        bool await_resume() const noexcept { return !service->m_ending; }
+    };
+    Pause pause(std::chrono::milliseconds duration) { return Pause { this, duration }; }
+
     QCoro::Task<> Run();
     std::optional<Batch> takeBatch();
+
+    QTimer m_pauseTimer;
+    std::coroutine_handle<> m_pausedLoop;
+    bool m_ending = false;
 
     mutable QMutex m_queueLock;
     std::deque<std::pair<QPointer<QQuickItem>, QString>> _inputQueue;

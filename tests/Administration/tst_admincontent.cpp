@@ -342,13 +342,13 @@ private slots:
         auto *tree = element(page, "categoryTree");
         QVERIFY(card && tree);
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
-        QTRY_VERIFY(card->isVisible() && card->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible() && card->width() > 0, KioskTest::waitTimeoutMs);
 
         // Dropped on the category's row: the record still goes to the root, at the end.
         const auto *row = waitForItems(tree, "categoryTemplate").value(0);
         QVERIFY(row);
         holdAndDrag(centreOf(card), centreOf(row));
-        QTRY_COMPARE(page->kioskContent->size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page->kioskContent->size(), 2, KioskTest::waitTimeoutMs);
         QCOMPARE(page->kioskContent->at(1)->fileName(), QStringLiteral("photo.jpg"));
         QVERIFY(page->kioskContent->at(1) != page->imageList->at(0));
         QCOMPARE(category->Children->size(), 0);
@@ -371,7 +371,7 @@ private slots:
         const auto *target = waitForItems(tree, "categoryTemplate").value(0);
         QVERIFY(leaf && target);
         holdAndDrag(centreOf(leaf), centreOf(target));
-        QTRY_COMPARE(category->Children->size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(category->Children->size(), 1, KioskTest::waitTimeoutMs);
         QCOMPARE(category->Children->at(0)->fileName(), QStringLiteral("a.jpg"));
         QCOMPARE(page->kioskContent->size(), 1);
         // The category opened to show what it received: the row is in the tree at depth 1.
@@ -398,7 +398,7 @@ private slots:
 
         // A tap shows the card's overlay at once; a second tap hides it.
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(imageCard) + QPoint(0, 40));
-        QTRY_VERIFY(imageCard->ShowOverlay());
+        QTRY_VERIFY_WITH_TIMEOUT(imageCard->ShowOverlay(), KioskTest::waitTimeoutMs);
         QVERIFY(page->imageList->at(0)->selected());
         // The grid's selection cleared every other record, the site included.
         QVERIFY(!page->siteList->at(0)->selected());
@@ -408,12 +408,12 @@ private slots:
         strips->setProperty("contentY", strips->property("contentHeight").toReal() - strips->height());
         QTest::qWait(50);
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(pdfCard) + QPoint(0, 40));
-        QTRY_VERIFY(pdfCard->ShowOverlay());
+        QTRY_VERIFY_WITH_TIMEOUT(pdfCard->ShowOverlay(), KioskTest::waitTimeoutMs);
         QVERIFY(!imageCard->ShowOverlay());
         QVERIFY(!page->imageList->at(0)->selected());
 
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(pdfCard) + QPoint(0, 40));
-        QTRY_VERIFY(!pdfCard->ShowOverlay());
+        QTRY_VERIFY_WITH_TIMEOUT(!pdfCard->ShowOverlay(), KioskTest::waitTimeoutMs);
     }
 
     void treeTemplatesBindOnce()
@@ -430,7 +430,7 @@ private slots:
         page->kioskContent->append(video);
         page->kioskContent->append(site);
         auto *tree = element(page, "categoryTree");
-        QTRY_COMPARE(itemsNamed(tree, "contentTemplate").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(tree, "contentTemplate").size(), 2, KioskTest::waitTimeoutMs);
         const auto entries = itemsNamed(tree, "contentTemplate");
         QCOMPARE(entries[0]->property("text").toString(), QStringLiteral("c.mp4"));
         // A site has no file name: its entry shows the empty text.
@@ -446,7 +446,7 @@ private slots:
         model->setExpanded(0, true);
         category->Children->append(std::make_shared<ImageContent>(
             QStringLiteral("/i/a.jpg"), QStringLiteral("a.jpg"), QStringLiteral("/t/none.png")));
-        QTRY_COMPARE(itemsNamed(tree, "thumbnailTemplate").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(tree, "thumbnailTemplate").size(), 1, KioskTest::waitTimeoutMs);
         auto *thumbnail = itemsNamed(tree, "thumbnailTemplate").value(0);
         QCOMPARE(thumbnail->property("text").toString(), QStringLiteral("a.jpg"));
         QCOMPARE(thumbnail->property("overlayVisible").toBool(), false);
@@ -624,14 +624,14 @@ private slots:
         element(page, "titleBox")->setProperty("text", QStringLiteral("Musée"));
         element(page, "addressBox")->setProperty("text", QStringLiteral("https://musee.example/"));
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(element(page, "addSiteBtn")));
-        QTRY_COMPARE(page->siteList->size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->siteList->size(), 1, KioskTest::waitTimeoutMs);
 
         // A category typed into its box and added with its button.
         showTab(page, 0);
         element(page, "categoryBox")->setProperty("text", QStringLiteral("Exposition"));
         QTest::mouseClick(
             harness->window(), Qt::LeftButton, {}, centreOf(element(page, "addcategoryButton")));
-        QTRY_COMPARE(page->kioskContent->size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->kioskContent->size(), 1, KioskTest::waitTimeoutMs);
 
         // Each record dragged by the finger from its grid onto the tree.
         auto *tree = element(page, "categoryTree");
@@ -650,7 +650,7 @@ private slots:
             QVERIFY2(source, gridName);
             const int before = int(page->kioskContent->size());
             holdAndDrag(centreOf(source) + QPoint(0, 20), centreOf(tree));
-            QTRY_COMPARE(page->kioskContent->size(), before + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(page->kioskContent->size(), before + 1, KioskTest::waitTimeoutMs);
         }
 
         // The tree's own reordering moves the four records into the category.
@@ -665,14 +665,15 @@ private slots:
         QVERIFY(dialog);
         dialog->clickPrimaryButton();
         QVERIFY(KioskTest::waitFor(page->saveTask()));
-        QTRY_COMPARE(
-            MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
+        QTRY_COMPARE_WITH_TIMEOUT(MainPage::MainPageFrame()->sourcePageTypeName(),
+            QStringLiteral("VantorelKiosk::LibraryPage"), KioskTest::waitTimeoutMs);
 
         // The library reads the saved tree: the category is in its menu, and its page shows the
         // records with the thumbnails made by the imports.
         auto *library = qobject_cast<LibraryPage *>(MainPage::MainPageFrame()->content());
         QVERIFY(library);
-        QTRY_VERIFY(library->menuItemsSource() && library->menuItemsSource()->size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            library->menuItemsSource() && library->menuItemsSource()->size() == 1, KioskTest::waitTimeoutMs);
         const auto shown = library->menuItemsSource()->atAs<KioskCategory>(0);
         QCOMPARE(shown->name(), QStringLiteral("Exposition"));
         QStringList names;
@@ -684,8 +685,8 @@ private slots:
         const auto rows = waitForItems(library, QStringLiteral("menuRow"));
         QVERIFY(!rows.isEmpty());
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centreOf(rows.first()));
-        QTRY_COMPARE(
-            library->contentFrame->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryContentPage"));
+        QTRY_COMPARE_WITH_TIMEOUT(library->contentFrame->sourcePageTypeName(),
+            QStringLiteral("VantorelKiosk::LibraryContentPage"), KioskTest::waitTimeoutMs);
         auto *content = qobject_cast<LibraryContentPage *>(library->contentFrame->content());
         QVERIFY(content);
         for (const char *container : { "videoContainer", "pdfContainer" }) {

@@ -399,7 +399,8 @@ private slots:
         if (sender == QLatin1String("card")) {
             const auto isCard
                 = [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; };
-            QTRY_VERIFY(findItem(named(page, "imagesGridView"), isCard));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                findItem(named(page, "imagesGridView"), isCard), KioskTest::waitTimeoutMs);
             auto *card
                 = qobject_cast<Controls::ContentCard *>(findItem(named(page, "imagesGridView"), isCard));
             object = card;
@@ -429,9 +430,10 @@ private slots:
         QQuickItem *panel = named(page, "kbPanel");
         // Real focus, as a finger gives it: the box's own wiring calls the focus rule.
         box->forceActiveFocus();
-        QTRY_VERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), KioskTest::waitTimeoutMs);
         QCOMPARE(page->keyboard()->viewModel()->TargetBox(), box);
-        QTRY_VERIFY(box->mapToItem(page, QPointF(0, box->height())).y() <= panel->y());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            box->mapToItem(page, QPointF(0, box->height())).y() <= panel->y(), KioskTest::waitTimeoutMs);
         QVERIFY(box->mapToItem(page, QPointF(0, 0)).y() >= named(page, "mainPivot")->y());
     }
 
@@ -443,11 +445,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         const auto isCard
             = [](QQuickItem *item) { return qobject_cast<Controls::ContentCard *>(item) != nullptr; };
-        QTRY_VERIFY(findItem(named(page, "imagesGridView"), isCard));
+        QTRY_VERIFY_WITH_TIMEOUT(findItem(named(page, "imagesGridView"), isCard), KioskTest::waitTimeoutMs);
         auto *card = qobject_cast<Controls::ContentCard *>(findItem(named(page, "imagesGridView"), isCard));
         card->editButton_Click();
         card->renameBox->forceActiveFocus();
-        QTRY_VERIFY(named(page, "kbPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named(page, "kbPanel")->isVisible(), KioskTest::waitTimeoutMs);
         QCOMPARE(page->keyboard()->viewModel()->TargetBox(), card->renameBox.data());
     }
 
@@ -605,7 +607,8 @@ private slots:
             Platform::FileOpenPicker::setScript(
                 [picked](const Platform::FileOpenPicker &) { return std::optional<QString>(picked); });
             admin->logoPickerBtn_Click();
-            QTRY_COMPARE(named(admin, "logoPathBox")->property("text").toString(), logo);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                named(admin, "logoPathBox")->property("text").toString(), logo, KioskTest::waitTimeoutMs);
             QCOMPARE(named(admin, "logoImage")->property("source").toUrl(), QUrl::fromLocalFile(picked));
             // The picked file is copied by the save, not by the pick.
             if (logo != QLatin1String("logo.png"))
@@ -615,7 +618,8 @@ private slots:
         }
         if (kioskSwitch) {
             named(admin, "kioskToggle")->setProperty("checked", true);
-            QTRY_COMPARE(settings.value(SettingsKeys::Mode), QVariant(QStringLiteral("kill")));
+            QTRY_COMPARE_WITH_TIMEOUT(settings.value(SettingsKeys::Mode), QVariant(QStringLiteral("kill")),
+                KioskTest::waitTimeoutMs);
         }
         if (cancelled)
             QVERIFY(cancel(admin));
@@ -623,7 +627,7 @@ private slots:
             QVERIFY(validate(admin));
 
         // The page the shell shows, and its configuration button.
-        QTRY_COMPARE(frame()->sourcePageTypeName(), page);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->sourcePageTypeName(), page, KioskTest::waitTimeoutMs);
         QCOMPARE(frame()->backStackDepth(), page == Admin ? 1 : 2);
         QCOMPARE(MainPage::Current()->configButtonVisible(), buttonAfter);
         if (page == SiteView)
@@ -684,7 +688,7 @@ private slots:
         Platform::FileOpenPicker::setScript(
             [picked](const Platform::FileOpenPicker &) { return std::optional<QString>(picked); });
         page->logoPickerBtn_Click();
-        QTRY_VERIFY(page->logoFile.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(page->logoFile.isValid(), KioskTest::waitTimeoutMs);
         named(page, "oldPass")->setProperty("text", QStringLiteral("faux"));
         QVERIFY(validate(page));
         QVERIFY(page->passErrorVisible());
@@ -692,7 +696,7 @@ private slots:
         named(page, "newPass")->setProperty("text", QStringLiteral("2468"));
         named(page, "confirmPass")->setProperty("text", QStringLiteral("2468"));
         QVERIFY(validate(page));
-        QTRY_COMPARE(frame()->sourcePageTypeName(), Library);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->sourcePageTypeName(), Library, KioskTest::waitTimeoutMs);
         QCOMPARE(QDir(data->localFolder()).entryList({ QStringLiteral("affiche*") }),
             QStringList { "affiche.png" });
         QCOMPARE(data->settings().value(SettingsKeys::LogoFile), QVariant(QStringLiteral("affiche.png")));
@@ -713,7 +717,7 @@ private slots:
         page->addImageButton_Click();
         QCOMPARE(page->importsRunning(), 1);
         QVERIFY(validate(page));
-        QTRY_COMPARE(frame()->sourcePageTypeName(), Library);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->sourcePageTypeName(), Library, KioskTest::waitTimeoutMs);
         const auto saved = ContentJson::readList(
             data->settings().value(SettingsKeys::ImageList).toString(), ContentKind::ImageContent);
         QCOMPARE(saved->count(), 1);
@@ -777,7 +781,7 @@ private slots:
             Platform::FileOpenPicker::setScript(
                 [picked](const Platform::FileOpenPicker &) { return std::optional<QString>(picked); });
             page->logoPickerBtn_Click();
-            QTRY_VERIFY(page->logoFile.isValid());
+            QTRY_VERIFY_WITH_TIMEOUT(page->logoFile.isValid(), KioskTest::waitTimeoutMs);
             QFile::remove(picked); // the source is gone by the time the save copies it
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("save failed")));
@@ -852,7 +856,7 @@ private slots:
             return std::optional<QString>(); // closed without a choice
         });
         page->logoPickerBtn_Click();
-        QTRY_VERIFY(mode.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(mode.has_value(), KioskTest::waitTimeoutMs);
         QCOMPARE(*mode, Platform::PickerViewMode::Thumbnail);
         QCOMPARE(*location, Platform::PickerLocationId::PicturesLibrary);
         QCOMPARE(filter, (QStringList { ".jpg", ".jpeg", ".png" }));
@@ -867,7 +871,7 @@ private slots:
         Platform::FileOpenPicker::setScript(
             [fake](const Platform::FileOpenPicker &) { return std::optional<QString>(fake); });
         page->logoPickerBtn_Click();
-        QTRY_VERIFY(!page->errorText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->errorText().isEmpty(), KioskTest::waitTimeoutMs);
         QVERIFY(!page->logoFile.isValid());
     }
 
@@ -890,12 +894,16 @@ private slots:
         QVERIFY(page);
         auto *toggle = named(page, "kioskToggle");
         toggle->setProperty("checked", true);
-        QTRY_COMPARE(data->settings().value(SettingsKeys::Mode), QVariant(QStringLiteral("kill")));
+        QTRY_COMPARE_WITH_TIMEOUT(data->settings().value(SettingsKeys::Mode),
+            QVariant(QStringLiteral("kill")), KioskTest::waitTimeoutMs);
         // The key is written before the companion starts, so the companion finds it.
-        QTRY_COMPARE(contents(launches), QByteArray("\"mode\":\"kill\"\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            contents(launches), QByteArray("\"mode\":\"kill\"\n"), KioskTest::waitTimeoutMs);
         toggle->setProperty("checked", false);
-        QTRY_COMPARE(data->settings().value(SettingsKeys::Mode), QVariant(QStringLiteral("restore")));
-        QTRY_COMPARE(contents(launches), QByteArray("\"mode\":\"kill\"\n\"mode\":\"restore\"\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(data->settings().value(SettingsKeys::Mode),
+            QVariant(QStringLiteral("restore")), KioskTest::waitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(contents(launches), QByteArray("\"mode\":\"kill\"\n\"mode\":\"restore\"\n"),
+            KioskTest::waitTimeoutMs);
         // Nothing else reaches the store.
         QCOMPARE(data->settings().keys(), QStringList { SettingsKeys::Mode });
     }
@@ -910,7 +918,7 @@ private slots:
         auto *library = frame()->content();
         QMetaObject::invokeMethod(library, "mainNav_ItemInvoked", Q_ARG(QObject *, nullptr),
             Q_ARG(bool, true), Q_ARG(QVariant, QVariant()));
-        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         Platform::ContentDialog *dialog = Platform::ContentDialog::openDialog();
         auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
         QVERIFY(kb);
@@ -921,11 +929,11 @@ private slots:
             });
             tap(harness->window(), key);
         }
-        QTRY_VERIFY(dialog->isPrimaryButtonEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isPrimaryButtonEnabled(), KioskTest::waitTimeoutMs);
         tap(harness->window(), findItem(dialog, [](QQuickItem *item) {
             return item->objectName() == QLatin1String("primaryButton");
         }));
-        QTRY_COMPARE(frame()->sourcePageTypeName(), Admin);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->sourcePageTypeName(), Admin, KioskTest::waitTimeoutMs);
         auto *page = qobject_cast<ConfigurationPage *>(frame()->content());
         QVERIFY(page && KioskTest::waitFor(page->initFilesTask()));
 
@@ -933,7 +941,8 @@ private slots:
         named(page, "mainPivot")->setProperty("currentIndex", 3);
         QQuickItem *timeout = named(page, "inactivity");
         tap(harness->window(), timeout);
-        QTRY_COMPARE(page->keyboard()->viewModel()->TargetBox(), timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->keyboard()->viewModel()->TargetBox(), timeout, KioskTest::waitTimeoutMs);
         timeout->setProperty("text", QString());
         for (const char *text : { "9", "0" }) {
             QQuickItem *key = findItem(page->keyboard(), [&](QQuickItem *item) {
@@ -942,9 +951,10 @@ private slots:
             });
             tap(harness->window(), key);
         }
-        QTRY_COMPARE(timeout->property("text").toString(), QStringLiteral("90"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            timeout->property("text").toString(), QStringLiteral("90"), KioskTest::waitTimeoutMs);
         tap(harness->window(), named(page, "closeKeyboardButton"));
-        QTRY_VERIFY(!named(page, "kbPanel")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!named(page, "kbPanel")->isVisible(), KioskTest::waitTimeoutMs);
         named(page, "mainPivot")->setProperty("currentIndex", 2);
         QQuickItem *fonts = named(page, "fontList");
         const int dejaVu = page->fontNames().indexOf(QStringLiteral("DejaVu Sans"));
@@ -954,11 +964,11 @@ private slots:
         QCOMPARE(page->selectedFontName(), QStringLiteral("DejaVu Sans"));
 
         tap(harness->window(), named(page, "validerBtn"));
-        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         tap(harness->window(), findItem(Platform::ContentDialog::openDialog(), [](QQuickItem *item) {
             return item->objectName() == QLatin1String("primaryButton");
         }));
-        QTRY_COMPARE(frame()->sourcePageTypeName(), Library);
+        QTRY_COMPARE_WITH_TIMEOUT(frame()->sourcePageTypeName(), Library, KioskTest::waitTimeoutMs);
 
         Platform::ApplicationDataContainer reopened(data->settings().filePath());
         QCOMPARE(reopened.value(SettingsKeys::Timeout), QVariant(QStringLiteral("90")));

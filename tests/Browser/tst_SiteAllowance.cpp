@@ -190,8 +190,8 @@ void tst_SiteAllowance::browserNavigatesToTheComparedHost()
         });
     // A blank page as the base, so that "http:host" is read as an address of its own.
     view->navigate(QUrl(QStringLiteral("about:blank")));
-    QVERIFY(waitUntil(
-        [&] { return !view->isLoading() && view->source() == QUrl(QStringLiteral("about:blank")); }));
+    QVERIFY(
+        waitFor([&] { return !view->isLoading() && view->source() == QUrl(QStringLiteral("about:blank")); }));
 
     QStringList mismatches;
     for (const WebHostCase &entry : webHostCases) {
@@ -209,7 +209,7 @@ void tst_SiteAllowance::browserNavigatesToTheComparedHost()
         QString engineHost;
         QString ruleHost;
         if (outcome == QLatin1String("ok")) {
-            if (!waitUntil([&] { return !started.isEmpty(); }, 3000)) {
+            if (!waitFor([&] { return !started.isEmpty(); }, waitTimeoutMs)) {
                 engineHost = QStringLiteral("(no navigation)");
             } else {
                 const QUrl reported = started.first();

@@ -194,7 +194,7 @@ void tst_SiteListPage::tileStyles()
     }
     // The tiles show those styles.
     auto *grid = page->element<QQuickItem>(QStringLiteral("tileGrid"));
-    QVERIFY(waitUntil([&] { return tileAt(grid, 1) != nullptr; }));
+    QVERIFY(waitFor([&] { return tileAt(grid, 1) != nullptr; }));
     QCOMPARE(grid->property("count").toInt(), 2);
     QQuickItem *tile = tileAt(grid, 0)->childItems().value(0);
     QVERIFY(tile);
@@ -314,8 +314,11 @@ void tst_SiteListPage::pictures()
     QVERIFY(KioskTest::waitFor(page->loadImagesTask()));
     constexpr int Ready = 1;
     constexpr int Loading = 2;
-    QVERIFY(waitUntil([&] { return logoImage->property("status").toInt() != Loading; }));
-    settle(100);
+    QVERIFY(waitFor([&] { return logoImage->property("status").toInt() != Loading; }));
+    if (logoShown)
+        QVERIFY(waitFor([&] { return logoImage->property("status").toInt() == Ready; }));
+    else
+        runFor(100); // a logo refused does not show up late
     QCOMPARE(logoImage->property("status").toInt() == Ready, logoShown);
     QCOMPARE(page->logoFile.has_value(), !logoBytes.isNull() && !logo.startsWith(QLatin1String("..")));
     QCOMPARE(g_lines.size(), lines);
@@ -341,11 +344,11 @@ void tst_SiteListPage::tapOpensBrowserInShellFrame()
     QVERIFY(!qobject_cast<SiteViewPage *>(shellFrame->content()));
 
     auto *grid = page->element<QQuickItem>(QStringLiteral("tileGrid"));
-    QVERIFY(waitUntil([&] { return tileAt(grid, 1) != nullptr; }));
+    QVERIFY(waitFor([&] { return tileAt(grid, 1) != nullptr; }));
     QQuickItem *tile = tileAt(grid, 1);
     const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
     QTest::mouseClick(m_harness->window(), Qt::LeftButton, Qt::NoModifier, centre);
-    QVERIFY(waitUntil([&] { return qobject_cast<SiteViewPage *>(shellFrame->content()) != nullptr; }));
+    QVERIFY(waitFor([&] { return qobject_cast<SiteViewPage *>(shellFrame->content()) != nullptr; }));
     QCOMPARE(shellFrame->currentParameter().value<Uri>(), Uri(QStringLiteral("http://two.test/deux")));
     QCOMPARE(m_frame->content(), page);
     delete root;

@@ -110,8 +110,8 @@ void tst_SiteViewPage::cleanup()
     closeOpenDialogs();
     delete m_frame.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The keyboard loops of the pages just gone end at their next poll; the next test counts its own.
-    waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; });
+    // The keyboard loops of the pages just gone end with them; the next test counts its own.
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
     m_data.reset();
 }
 
@@ -149,51 +149,36 @@ void tst_SiteViewPage::blockedStartAddressLoadsNothing()
     storeLists();
     SiteViewPage *page = show(url(QStringLiteral("blocked.test")));
     QVERIFY(page);
-    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QVERIFY(waitFor([&] { return openAlert() != nullptr; }));
     QCOMPARE(openAlert()->title(), QStringLiteral("Navigation bloquée"));
     QCOMPARE(openAlert()->content(), QStringLiteral("Navigation non autorisée vers cette addresse"));
-    settle();
+    runFor(watchMs);
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(pageTitle(page->mainWebView()) != QLatin1String("start"));
 }
 
 void tst_SiteViewPage::whitelistHolds_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("allowed");
+    addAllowanceColumns();
+    addAllowanceRows(*m_server);
 
-    const auto go
-        = [](const QString &address) { return QStringLiteral("location.href = '%1'").arg(address); };
-    const auto open = [](const QString &address) { return QStringLiteral("window.open('%1')").arg(address); };
-    const auto blank = [](const QString &address) {
-        return QStringLiteral("var a = document.createElement('a'); a.href = '%1'; a.target = '_blank'; "
-                              "document.body.appendChild(a); a.click()")
-            .arg(address);
-    };
-    const QString site = url(QStringLiteral("site.test"), QStringLiteral("/target"));
+    const auto go = scriptGoingTo;
+    const auto blank = scriptClickingBlankLink;
     const QString white = url(QStringLiteral("white.test"), QStringLiteral("/target"));
     const QString exact = url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=1"));
     const QString blocked = url(QStringLiteral("blocked.test"), QStringLiteral("/target"));
 
-    QTest::newRow("same host") << go(site) << site << true;
-    QTest::newRow("whitelisted host, other scheme and port") << go(white) << white << true;
     QTest::newRow("exact address") << go(exact) << exact << true;
     QTest::newRow("exact address with a fragment") << go(exact + "#part") << exact + "#part" << true;
     QTest::newRow("exact host, other address")
         << go(url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")))
         << url(QStringLiteral("exact.test"), QStringLiteral("/exact?id=2")) << false;
-    QTest::newRow("sub-domain") << go(url(QStringLiteral("sub.site.test"), QStringLiteral("/target")))
-                                << url(QStringLiteral("sub.site.test"), QStringLiteral("/target")) << false;
-    QTest::newRow("other host") << go(blocked) << blocked << false;
     const QString userInfo = QStringLiteral("http://site.test@blocked.test:%1/target").arg(m_server->port());
     QTest::newRow("user info naming an allowed host") << go(userInfo) << userInfo << false;
     QTest::newRow("redirect to a blocked host")
         << go(url(QStringLiteral("site.test"), QStringLiteral("/to-blocked"))) << blocked << false;
     QTest::newRow("redirect to an allowed host")
         << go(url(QStringLiteral("site.test"), QStringLiteral("/to-white"))) << white << true;
-    QTest::newRow("new window, allowed") << open(white) << white << true;
-    QTest::newRow("new window, blocked") << open(blocked) << blocked << false;
     QTest::newRow("target _blank, allowed") << blank(white) << white << true;
     QTest::newRow("target _blank, blocked") << blank(blocked) << blocked << false;
 }
@@ -210,7 +195,7 @@ void tst_SiteViewPage::whitelistHolds()
     QVERIFY(!openAlert());
 
     runScript(page->mainWebView(), script);
-    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(target)); }));
+    QVERIFY(waitFor([&] { return m_started.contains(QUrl(target)); }));
     if (allowed) {
         QVERIFY(waitForTitle(page->mainWebView(),
             QUrl(target).path() == QLatin1String("/exact") ? QStringLiteral("exact")
@@ -218,15 +203,13 @@ void tst_SiteViewPage::whitelistHolds()
         QCOMPARE(page->mainWebView()->source(), QUrl(target));
         QVERIFY(!openAlert());
     } else {
-        QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+        QVERIFY(waitFor([&] { return openAlert() != nullptr; }));
         QCOMPARE(openAlert()->title(), QStringLiteral("Navigation bloquée"));
-        settle();
+        runFor(watchMs);
         QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
         QCOMPARE(page->mainWebView()->source(), QUrl(url(QStringLiteral("site.test"))));
-        // Only the start page's host was asked for anything (an earlier page's icon may come late).
-        for (const TestHttpServer::Request &request : m_server->requests())
-            QVERIFY2(
-                request.host == "site.test" || request.path == "/favicon.ico", request.host + request.path);
+        // Only the start page's host was asked for anything.
+        QCOMPARE(requestsBeyond(*m_server, "site.test"), QStringList());
     }
 }
 
@@ -234,12 +217,14 @@ void tst_SiteViewPage::blockedNavigationResetsIdleCount()
 {
     storeLists();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
-    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
     page->idleTimer->stop();
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     page->IdleTimer_Tick();
     QCOMPARE(page->idleTimeSpan, 1000);
     page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
-    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QVERIFY(waitFor([&] { return openAlert() != nullptr; }));
     QCOMPARE(page->idleTimeSpan, 0);
 }
 
@@ -251,17 +236,23 @@ void tst_SiteViewPage::repeatedMessageShownOnce()
     m_data->settings().insert(SettingsKeys::Timeout, QStringLiteral("x"));
     // No load has built the address lists, so nothing is allowed, not even the start address.
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
-    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(url(QStringLiteral("site.test")))); }));
+    QVERIFY(waitFor([&] { return m_started.contains(QUrl(url(QStringLiteral("site.test")))); }));
     for (int i = 0; i < 3; ++i) {
         page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
-        QVERIFY(
-            waitUntil([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
+        QVERIFY(waitFor([&] { return m_started.count(QUrl(url(QStringLiteral("blocked.test")))) == i + 1; }));
     }
     QStringList shown;
     while (SiteViewAlert *alert = openAlert()) {
         shown.append(alert->title());
+        const QPointer<SiteViewAlert> closed = alert;
         alert->clickCloseButton();
-        settle(100);
+        // A message that waited behind this one shows next.
+        waitFor(
+            [&] {
+                SiteViewAlert *next = openAlert();
+                return next && next != closed;
+            },
+            watchMs);
     }
     QCOMPARE(shown, (QStringList { QStringLiteral("Erreur"), QStringLiteral("Navigation bloquée") }));
 }
@@ -286,8 +277,10 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
     else
         m_data->settings().insert(SettingsKeys::Timeout, timeout);
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
-    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
     page->idleTimer->stop();
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     page->mainWebView()->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("other")));
 
@@ -300,7 +293,7 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
         }
         page->IdleTimer_Tick();
         QCOMPARE(page->idleTimeSpan, 0);
-        QVERIFY(waitUntil([&] { return m_started.contains(home); }));
+        QVERIFY(waitFor([&] { return m_started.contains(home); }));
         QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     };
     ticksUntilReturn();
@@ -311,7 +304,7 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
     m_started.clear();
     for (int tick = 0; tick < 3 * ticksPerReturn + 3; ++tick)
         page->IdleTimer_Tick();
-    settle();
+    runFor(watchMs);
     QVERIFY(page->isResting());
     QVERIFY(m_started.isEmpty());
 
@@ -339,9 +332,11 @@ void tst_SiteViewPage::activityRestartsIdleCount()
     m_server->page("/form", "form",
         "<input id='q' autofocus style='width:600px;height:200px'><div style='height:3000px'></div>");
     SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
+    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("form")));
-    page->idleTimer->stop();
     page->IdleTimer_Tick();
     page->IdleTimer_Tick();
     QCOMPARE(page->idleTimeSpan, 2000);
@@ -350,7 +345,7 @@ void tst_SiteViewPage::activityRestartsIdleCount()
     const QPoint inPage = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
     if (activity == QLatin1String("navigation")) {
         view->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
-        QVERIFY(waitUntil(
+        QVERIFY(waitFor(
             [&] { return !m_started.isEmpty() && m_started.last().path() == QLatin1String("/other"); }));
     } else if (activity == QLatin1String("touch")) {
         static QPointingDevice *screen = QTest::createTouchDevice();
@@ -364,7 +359,7 @@ void tst_SiteViewPage::activityRestartsIdleCount()
         QGuiApplication::sendEvent(window, &wheel);
     } else if (activity == QLatin1String("key")) {
         view->focusView();
-        QVERIFY(waitUntil([&] { return view->engineView()->hasActiveFocus(); }));
+        QVERIFY(waitFor([&] { return view->engineView()->hasActiveFocus(); }));
         QTest::keyClick(window, Qt::Key_A);
     } else if (activity == QLatin1String("on-screen key")) {
         auto *kb = page->element<OrvoKeyboard::OnScreenKeyboard>(QStringLiteral("kb"));
@@ -375,7 +370,10 @@ void tst_SiteViewPage::activityRestartsIdleCount()
     QCOMPARE(page->idleTimeSpan, counted ? 0 : 2000);
     m_started.clear();
     page->IdleTimer_Tick();
-    settle();
+    if (counted)
+        runFor(watchMs);
+    else
+        QVERIFY(waitFor([&] { return !m_started.isEmpty(); }));
     QCOMPARE(m_started.isEmpty(), counted);
 }
 
@@ -392,8 +390,10 @@ void tst_SiteViewPage::idleReturnClosesDialogs()
     QFETCH(QString, dialog);
     storeLists();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
-    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
     page->idleTimer->stop();
+    QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     if (dialog == QLatin1String("Navigation bloquée")) {
         page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
     } else if (dialog == QLatin1String("Erreur")) {
@@ -406,14 +406,14 @@ void tst_SiteViewPage::idleReturnClosesDialogs()
     } else {
         page->configButton_Click();
     }
-    QVERIFY(waitUntil([] { return Platform::ContentDialog::openDialog() != nullptr; }));
+    QVERIFY(waitFor([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
     // A page's alert waits behind the message in front of it; both go.
     runScript(page->mainWebView(), QStringLiteral("setTimeout(function () { alert('Encore') }, 0); 0"));
-    settle();
+    runFor(watchMs);
 
     page->returnToStart();
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
-    settle();
+    runFor(watchMs);
     Platform::ContentDialog *left = Platform::ContentDialog::openDialog();
     QVERIFY2(!left, left ? qPrintable(left->title()) : "");
     QVERIFY(!page->mainWebView()->pageAlert());
@@ -424,21 +424,23 @@ void tst_SiteViewPage::idleReturnForgetsTheVisitor()
 {
     storeLists();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
+    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("start")));
-    page->idleTimer->stop();
     runScript(view,
         QStringLiteral("document.cookie = 'session=jean; max-age=3600'; localStorage.setItem('panier', '3'); "
                        "sessionStorage.setItem('etape', '2')"));
     view->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
     QVERIFY(waitForTitle(view, QStringLiteral("other")));
-    QVERIFY(waitUntil([&] { return view->canGoBack(); }));
+    QVERIFY(waitFor([&] { return view->canGoBack(); }));
     const QString left = QStringLiteral("[document.cookie, String(localStorage.getItem('panier')), "
                                         "String(sessionStorage.getItem('etape'))].join('|')");
     QCOMPARE(runScript(view, left).toString(), QStringLiteral("session=jean|3|2"));
 
     page->returnToStart();
-    QVERIFY(waitUntil([&] {
+    QVERIFY(waitFor([&] {
         return !view->isLoading() && pageTitle(view) == QLatin1String("start") && !view->canGoBack();
     }));
     QCOMPARE(runScript(view, left).toString(), QStringLiteral("|null|null"));
@@ -455,23 +457,25 @@ void tst_SiteViewPage::rendererEndReloadsStart()
 {
     storeLists();
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    QVERIFY(page);
+    // The test ticks the idle count itself, however long the page takes to load.
+    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("start")));
-    page->idleTimer->stop();
     const QUrl home(url(QStringLiteral("site.test")));
     for (int round = 0; round < 2; ++round) {
         qint64 pid = 0;
-        QVERIFY(waitUntil([&] { return (pid = view->renderProcessId()) > 0; }));
+        QVERIFY(waitFor([&] { return (pid = view->renderProcessId()) > 0; }));
         m_started.clear();
         QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
         if (round == 1) {
             // Dying again right after a restart: the next one waits a few seconds.
-            settle(1500);
+            runFor(1500);
             QVERIFY(m_started.isEmpty());
         }
-        QVERIFY(waitUntil([&] { return m_started.contains(home); }, 15000));
+        QVERIFY(waitFor([&] { return m_started.contains(home); }));
         QVERIFY(waitForTitle(view, QStringLiteral("start")));
-        QVERIFY(waitUntil([&] { return view->renderProcessId() > 0 && view->renderProcessId() != pid; }));
+        QVERIFY(waitFor([&] { return view->renderProcessId() > 0 && view->renderProcessId() != pid; }));
     }
 }
 
@@ -491,17 +495,17 @@ void tst_SiteViewPage::leavingWhileTyping()
     for (const QChar c : QStringLiteral("Jean Dupont"))
         kb->viewModel()->KeyPressedCommand()->Execute(QString(c));
     // The loop obtains its injector after half a second, then types: leave in the middle.
-    QVERIFY(waitUntil([&] {
+    QVERIFY(waitFor([&] {
         return !runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value"))
                     .toString()
                     .isEmpty();
     }));
     // Past the pause after that key: the keyboard now waits for its next focus script. Then to a page
     // with no keyboard of its own, so only this page's loop is counted.
-    settle(70);
+    runFor(70);
     QVERIFY(m_frame->navigate<LibraryContentPage>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
 
 void tst_SiteViewPage::keyboardCloseButtonFoldsIt()
@@ -528,7 +532,7 @@ void tst_SiteViewPage::backWithEmptyHistoryDoesNothing()
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     m_started.clear();
     page->backBtn_Click();
-    settle();
+    runFor(watchMs);
     QVERIFY(m_started.isEmpty());
     QVERIFY(!openAlert());
     QCOMPARE(pageTitle(page->mainWebView()), QStringLiteral("start"));
@@ -581,30 +585,15 @@ void tst_SiteViewPage::keyboardTypesIntoWebView()
     QVERIFY(kb && kb->isVisible() && kb->viewModel());
     QCOMPARE(kb->viewModel()->TargetBox(), page->mainWebView());
 
-    // Chromium drops key input for a short while after a page is shown: wait until a probe key gets
-    // through, then empty the field again.
-    auto injector = Platform::InputInjector::TryCreate();
-    QVERIFY(injector);
-    Platform::InjectedInputKeyboardInfo probe;
-    probe.ScanCode = u'x';
-    probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
-    const auto value = [&] {
-        return runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value"))
-            .toString();
-    };
-    QVERIFY(waitUntil([&] {
-        page->mainWebView()->focusView();
-        injector->InjectKeyboardInput({ probe });
-        settle(50);
-        return !value().isEmpty();
-    }));
-    runScript(page->mainWebView(), QStringLiteral("document.getElementById('q').value = ''"));
+    // Chromium drops key input for a short while after a page is shown.
+    QVERIFY(pageTakesKeys(page->mainWebView(), QStringLiteral("q")));
+    const auto value = [&] { return fieldValue(page->mainWebView(), QStringLiteral("q")); };
 
     page->closeBtn_Click();
     const QString space = kb->viewModel()->KB()->SpaceKey()->Text();
     for (const QString &key : { QStringLiteral("k"), QStringLiteral("i"), space, QStringLiteral("o") })
         kb->viewModel()->KeyPressedCommand()->Execute(key);
-    QVERIFY(waitUntil([&] { return value() == QLatin1String("ki o"); }));
+    QVERIFY(waitFor([&] { return value() == QLatin1String("ki o"); }));
 }
 
 void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
@@ -627,7 +616,7 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
     again.parameter = QVariant::fromValue(Uri(url(QStringLiteral("site.test"))));
     page->onNavigatedTo(again);
 
-    QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+    QVERIFY(waitFor([&] { return openAlert() != nullptr; }));
     QCOMPARE(openAlert()->title(), QStringLiteral("Erreur"));
     QVERIFY2(openAlert()->content().startsWith(QStringLiteral("Erreur de configuration: ")),
         qPrintable(openAlert()->content()));
@@ -643,14 +632,14 @@ void tst_SiteViewPage::timeoutNotANumberKeepsEarlierLimit()
 void tst_SiteViewPage::leavingReleasesTimerAndView()
 {
     storeLists();
-    // The keyboards of the pages of earlier tests end their loops at their next poll.
-    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    // The keyboards of the pages of earlier tests end their loops with them.
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
     const int loopsBefore = 0;
     SiteViewPage *page = show(url(QStringLiteral("site.test")));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     // Built and shown, the page has set up its keyboard twice and runs one delivery loop (the loop of
-    // the first set-up ends at its next poll).
-    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore + 1; }));
+    // the first set-up ended with its service).
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore + 1; }));
     QPointer<Platform::DispatcherTimer> timer = page->idleTimer;
     QPointer<Platform::WebView> view = page->mainWebView();
     QVERIFY(timer && timer->isEnabled());
@@ -661,7 +650,7 @@ void tst_SiteViewPage::leavingReleasesTimerAndView()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!view);
     QVERIFY(!m_page);
-    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
 
 void tst_SiteViewPage::configButtonOpensAdministration()
@@ -675,14 +664,14 @@ void tst_SiteViewPage::configButtonOpensAdministration()
     QVERIFY(page);
 
     page->configButton_Click();
-    QVERIFY(waitUntil(
-        [] { return qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog()) != nullptr; }));
+    QVERIFY(waitFor(
+        [&] { return qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog()) != nullptr; }));
     auto *dialog = qobject_cast<PasswordDialog *>(Platform::ContentDialog::openDialog());
     QVERIFY(!dialog->isPrimaryButtonEnabled());
     dialog->pass_PasswordChanged(defaultAdminPassword());
-    QVERIFY(waitUntil([&] { return dialog->isPrimaryButtonEnabled(); }));
+    QVERIFY(waitFor([&] { return dialog->isPrimaryButtonEnabled(); }));
     dialog->clickPrimaryButton();
-    QVERIFY(waitUntil([&] { return qobject_cast<ConfigurationPage *>(shellFrame->content()) != nullptr; }));
+    QVERIFY(waitFor([&] { return qobject_cast<ConfigurationPage *>(shellFrame->content()) != nullptr; }));
     QVERIFY(!Platform::ContentDialog::openDialog());
 }
 

@@ -311,7 +311,7 @@ void tst_SplitLayout::geometry()
             qPrintable(expected.name));
     QImage frame;
     QString missing;
-    const bool painted = waitUntil(
+    const bool painted = waitFor(
         [&] {
             frame = m_harness->window()->grabWindow();
             missing.clear();
@@ -503,14 +503,12 @@ void tst_SplitLayout::tapFollowsLinkInTurnedBrowser()
     const QPoint onScreen = (target->position() + origin + turnedPoint).toPoint();
     QPointingDevice *touchScreen = QTest::createTouchDevice();
     // Chromium ignores input for a moment after a page is shown: tap until the link is followed.
-    QVERIFY(waitUntil(
+    QVERIFY(repeatUntilHeard(
         [&] {
             QTest::touchEvent(m_harness->window(), touchScreen).press(0, onScreen);
             QTest::touchEvent(m_harness->window(), touchScreen).release(0, onScreen);
-            settle(300);
-            return pageTitle(target->mainWebView()) == QLatin1String("target");
         },
-        20000));
+        [&] { return pageTitle(target->mainWebView()) == QLatin1String("target"); }, 300));
     QCOMPARE(
         target->mainWebView()->source(), QUrl(url(QStringLiteral("site.test"), QStringLiteral("/target"))));
     QCOMPARE(pageTitle(bystander->mainWebView()), QStringLiteral("link"));
@@ -518,25 +516,8 @@ void tst_SplitLayout::tapFollowsLinkInTurnedBrowser()
 
 void tst_SplitLayout::allowance_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("allowed");
-
-    const auto go
-        = [](const QString &address) { return QStringLiteral("location.href = '%1'").arg(address); };
-    const auto open = [](const QString &address) { return QStringLiteral("window.open('%1')").arg(address); };
-    const QString site = url(QStringLiteral("site.test"), QStringLiteral("/target"));
-    const QString white = url(QStringLiteral("white.test"), QStringLiteral("/target"));
-    const QString blocked = url(QStringLiteral("blocked.test"), QStringLiteral("/target"));
-
-    QTest::newRow("listed site") << go(site) << site << true;
-    QTest::newRow("whitelisted host") << go(white) << white << true;
-    QTest::newRow("sub-domain of a listed site")
-        << go(url(QStringLiteral("sub.site.test"), QStringLiteral("/target")))
-        << url(QStringLiteral("sub.site.test"), QStringLiteral("/target")) << false;
-    QTest::newRow("other host") << go(blocked) << blocked << false;
-    QTest::newRow("new window, allowed") << open(white) << white << true;
-    QTest::newRow("new window, blocked") << open(blocked) << blocked << false;
+    addAllowanceColumns();
+    addAllowanceRows(*m_server);
 }
 
 void tst_SplitLayout::allowance()
@@ -556,21 +537,19 @@ void tst_SplitLayout::allowance()
         });
 
     runScript(b->mainWebView(), script);
-    QVERIFY(waitUntil([&] { return started.contains(QUrl(target)); }));
+    QVERIFY(waitFor([&] { return started.contains(QUrl(target)); }));
     if (allowed) {
         QVERIFY(waitForTitle(b->mainWebView(), QStringLiteral("target")));
         QCOMPARE(b->mainWebView()->source(), QUrl(target));
         QVERIFY(!openAlert());
     } else {
-        QVERIFY(waitUntil([] { return openAlert() != nullptr; }));
+        QVERIFY(waitFor([&] { return openAlert() != nullptr; }));
         QCOMPARE(openAlert()->title(), QStringLiteral("Navigation bloquée"));
         QCOMPARE(openAlert()->content(), QStringLiteral("Navigation non autorisée vers cette addresse"));
-        settle();
+        runFor(watchMs);
         QCOMPARE(pageTitle(b->mainWebView()), QStringLiteral("start"));
-        // Only the start page's host was asked for anything (an earlier page's icon may come late).
-        for (const TestHttpServer::Request &request : m_server->requests())
-            QVERIFY2(
-                request.host == "site.test" || request.path == "/favicon.ico", request.host + request.path);
+        // Only the start page's host was asked for anything.
+        QCOMPARE(requestsBeyond(*m_server, "site.test"), QStringList());
     }
     // The host of the start address is the browsers' own; nothing else is.
     QVERIFY(b->IsPageAllowed(
@@ -584,27 +563,13 @@ void tst_SplitLayout::keyboardsTypeIntoTheirOwnViews()
     QVERIFY(page);
     const QList<BrowserControl *> pair { browser(QStringLiteral("BrowserQ1")),
         browser(QStringLiteral("BrowserQ4")) };
-    auto injector = Platform::InputInjector::TryCreate();
-    QVERIFY(injector);
     for (BrowserControl *b : pair) {
         QVERIFY(load(b, QStringLiteral("/form"), QStringLiteral("form")));
         auto *kb = b->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
         QVERIFY(kb && kb->viewModel());
         QCOMPARE(kb->viewModel()->TargetBox(), b->mainWebView());
-        // Chromium drops key input for a short while after a page is shown: wait until a probe key
-        // gets through, then empty the field again.
-        Platform::InjectedInputKeyboardInfo probe;
-        probe.ScanCode = u'x';
-        probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
-        QVERIFY(waitUntil([&] {
-            b->mainWebView()->focusView();
-            injector->InjectKeyboardInput({ probe });
-            settle(50);
-            return !runScript(b->mainWebView(), QStringLiteral("document.getElementById('q').value"))
-                        .toString()
-                        .isEmpty();
-        }));
-        runScript(b->mainWebView(), QStringLiteral("document.getElementById('q').value = ''"));
+        // Chromium drops key input for a short while after a page is shown.
+        QVERIFY(pageTakesKeys(b->mainWebView(), QStringLiteral("q")));
     }
 
     // Two visitors type at once, one on each keyboard.
@@ -618,21 +583,19 @@ void tst_SplitLayout::keyboardsTypeIntoTheirOwnViews()
                     ->KeyPressedCommand()
                     ->Execute(QString(words.at(j).at(i)));
         }
-        settle(30);
+        runFor(30);
     }
-    const auto value = [](BrowserControl *b) {
-        return runScript(b->mainWebView(), QStringLiteral("document.getElementById('q').value")).toString();
-    };
-    QVERIFY(waitUntil([&] { return value(pair.at(0)).size() + value(pair.at(1)).size() >= 13; }, 15000));
-    settle();
+    const auto value = [](BrowserControl *b) { return fieldValue(b->mainWebView(), QStringLiteral("q")); };
+    QVERIFY(waitFor([&] { return value(pair.at(0)).size() + value(pair.at(1)).size() >= 13; }));
+    runFor(watchMs);
     QCOMPARE(value(pair.at(0)), words.at(0));
     QCOMPARE(value(pair.at(1)), words.at(1));
 }
 
 void tst_SplitLayout::leavingReleasesBrowsers()
 {
-    // The keyboards of the pages of earlier tests end their loops at their next poll.
-    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    // The keyboards of the pages of earlier tests end their loops with them.
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
     const int loopsBefore = 0;
     SplitLayout *page = show(QStringLiteral("quad"), QSize(1920, 1080));
     QVERIFY(page);
@@ -654,7 +617,7 @@ void tst_SplitLayout::leavingReleasesBrowsers()
     for (const auto &v : std::as_const(views))
         QVERIFY(!v);
     QVERIFY(!m_page);
-    QVERIFY(waitUntil([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
+    QVERIFY(waitFor([&] { return OrvoKeyboard::InternalInputService::runningLoops() == loopsBefore; }));
 }
 
 void tst_SplitLayout::testPageQuarterTurns_data()

@@ -160,9 +160,9 @@ void tst_WebView::refusedNavigationLoadsNothing()
         runScript(m_view, script);
     }
 
-    QVERIFY(waitUntil([&] { return m_started.contains(target); }));
+    QVERIFY(waitFor([&] { return m_started.contains(target); }));
     if (refused) {
-        settle();
+        runFor(watchMs);
         QVERIFY(!m_server->wasRequested("blocked.test"));
         QVERIFY(pageTitle(m_view) != QLatin1String("target"));
     } else {
@@ -176,13 +176,13 @@ void tst_WebView::blankPagesAreAskedFor()
 {
     QVERIFY(loadStart("<a id='go' href='about:blank'>go</a>"));
     runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
-    QVERIFY(waitUntil([&] { return m_started.contains(QUrl(QStringLiteral("about:blank"))); }));
+    QVERIFY(waitFor([&] { return m_started.contains(QUrl(QStringLiteral("about:blank"))); }));
     QVERIFY(waitForTitle(m_view, QStringLiteral("start")));
 
     m_started.clear();
     m_view->navigate(QUrl(QStringLiteral("about:blank")));
     QCOMPARE(m_started, QList<QUrl> { QUrl(QStringLiteral("about:blank")) });
-    settle();
+    runFor(watchMs);
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
 }
 
@@ -190,7 +190,7 @@ void tst_WebView::framesAreThePagesOwnContent()
 {
     const QByteArray frame = m_server->url(QStringLiteral("blocked.test"), QStringLiteral("/frame")).toUtf8();
     QVERIFY(loadStart("<iframe src='" + frame + "'></iframe>"));
-    QVERIFY(waitUntil([&] { return m_server->wasRequested("blocked.test", "/frame"); }));
+    QVERIFY(waitFor([&] { return m_server->wasRequested("blocked.test", "/frame"); }));
     QCOMPARE(m_started.size(), 1);
 }
 
@@ -218,11 +218,11 @@ void tst_WebView::newWindowRequestsAreReported()
     const QUrl target(m_server->url(host, QStringLiteral("/target")));
     QVERIFY(loadStart(body));
     runScript(m_view, script);
-    QVERIFY(waitUntil([&] { return m_newWindows.contains(target); }));
+    QVERIFY(waitFor([&] { return m_newWindows.contains(target); }));
     // The handler's own navigation is reported like any other.
-    QVERIFY(waitUntil([&] { return m_started.contains(target); }));
+    QVERIFY(waitFor([&] { return m_started.contains(target); }));
     if (host == QLatin1String("blocked.test")) {
-        settle();
+        runFor(watchMs);
         QVERIFY(!m_server->wasRequested("blocked.test"));
         QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
     } else {
@@ -244,7 +244,7 @@ void tst_WebView::goBackIsANavigation()
     QVERIFY(loadStart());
     m_view->navigate(QUrl(m_server->url(QStringLiteral("allowed.test"), QStringLiteral("/second"))));
     QVERIFY(waitForTitle(m_view, QStringLiteral("second")));
-    QVERIFY(waitUntil([&] { return m_view->canGoBack(); }));
+    QVERIFY(waitFor([&] { return m_view->canGoBack(); }));
     m_started.clear();
     m_view->goBack();
     QVERIFY(waitForTitle(m_view, QStringLiteral("start")));
@@ -257,7 +257,7 @@ void tst_WebView::gotFocus()
     QVERIFY(loadStart());
     QSignalSpy focused(m_view.data(), &WebView::gotFocus);
     m_view->focusView();
-    QVERIFY(waitUntil([&] { return !focused.isEmpty(); }));
+    QVERIFY(waitFor([&] { return !focused.isEmpty(); }));
     QVERIFY(m_view->engineView()->hasActiveFocus());
 }
 
@@ -276,8 +276,8 @@ void tst_WebView::downloadsDoNotStart()
 
     QVERIFY(loadStart("<a id='go' href='/file.bin'>file</a>"));
     runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
-    QVERIFY(waitUntil([&] { return m_server->wasRequested("allowed.test", "/file.bin"); }));
-    settle(800);
+    QVERIFY(waitFor([&] { return m_server->wasRequested("allowed.test", "/file.bin"); }));
+    runFor(800);
     QVERIFY(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
 }
@@ -292,13 +292,11 @@ void tst_WebView::noContextMenu()
     m_menuRequests = &accepted;
     // Chromium drops input for a short while after a page is shown: the click is repeated until the
     // page hears it.
-    QVERIFY(waitUntil([&] {
-        QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100));
-        settle(200);
-        return !accepted.isEmpty();
-    }));
+    QVERIFY(repeatUntilHeard(
+        [&] { QTest::mouseClick(m_harness->window(), Qt::RightButton, {}, QPoint(100, 100)); },
+        [&] { return !accepted.isEmpty(); }));
     QVERIFY(accepted.first());
-    settle();
+    runFor(watchMs);
     const auto items = m_harness->window()->contentItem()->findChildren<QQuickItem *>();
     for (const QQuickItem *item : items)
         QVERIFY2(
@@ -355,10 +353,10 @@ void tst_WebView::pageDialogs()
     // Started later, so the script does not hold the test's own script call.
     runScript(m_view, QStringLiteral("setTimeout(function () { %1 }, 0); 0").arg(script));
     if (!shown.isEmpty()) {
-        QVERIFY(waitUntil([] { return openPageAlert() != nullptr; }));
+        QVERIFY(waitFor([&] { return openPageAlert() != nullptr; }));
         QCOMPARE(openPageAlert()->content(), shown);
         QCOMPARE(m_view->pageAlert(), openPageAlert());
-        settle();
+        runFor(watchMs);
         // The page waits for the visitor.
         QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
         openPageAlert()->clickCloseButton();
@@ -398,13 +396,10 @@ void tst_WebView::choosersRefused()
             + "' style='position:absolute;left:20px;top:20px;width:300px;height:120px'>"));
         const QPoint centre = elementCentre(m_view, QStringLiteral("in"));
         // Choosers open only on a real click.
-        QVERIFY(waitUntil([&] {
-            QTest::mouseClick(m_harness->window(), Qt::LeftButton, {}, centre);
-            settle(100);
-            return !refused.isEmpty();
-        }));
+        QVERIFY(repeatUntilHeard([&] { QTest::mouseClick(m_harness->window(), Qt::LeftButton, {}, centre); },
+            [&] { return !refused.isEmpty(); }, 100));
     }
-    QVERIFY(waitUntil([&] { return !refused.isEmpty(); }));
+    QVERIFY(waitFor([&] { return !refused.isEmpty(); }));
     QCOMPARE(refused.first().at(0).value<WebView::Refusal>(), refusal);
     // No window but the test's own.
     const auto windows = QGuiApplication::topLevelWindows();
@@ -422,7 +417,7 @@ void tst_WebView::releasedViewRefusesEverything()
     m_view->navigate(QUrl(m_server->url(QStringLiteral("other.test"), QStringLiteral("/target"))));
     runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
     runScript(m_view, QStringLiteral("location.href = '/second'"));
-    settle(800);
+    runFor(800);
     QVERIFY(m_started.isEmpty());
     for (const TestHttpServer::Request &request : m_server->requests())
         QVERIFY2(request.path == "/favicon.ico", request.path);
@@ -447,12 +442,12 @@ void tst_WebView::refusedNonWebRedirectGoesBack()
     QVERIFY(loadStart("<a id='go' href='/away'>go</a>"));
     const QUrl start = m_view->source();
     runScript(m_view, QStringLiteral("document.getElementById('go').click()"));
-    QVERIFY(waitUntil([&] { return m_server->wasRequested("allowed.test", "/away"); }));
-    QVERIFY(waitUntil([&] {
+    QVERIFY(waitFor([&] { return m_server->wasRequested("allowed.test", "/away"); }));
+    QVERIFY(waitFor([&] {
         return !m_view->isLoading() && m_view->source() == start
             && pageTitle(m_view) == QLatin1String("start");
     }));
-    settle();
+    runFor(watchMs);
     QCOMPARE(m_view->source(), start);
     QCOMPARE(pageTitle(m_view), QStringLiteral("start"));
 }
@@ -471,14 +466,16 @@ void tst_WebView::enginePagesInFrench()
     const quint16 port = closed.serverPort();
     closed.close();
     m_view->navigate(QUrl(QStringLiteral("http://allowed.test:%1/").arg(port)));
-    QVERIFY(waitUntil([&] { return !m_view->isLoading() && m_view->source().port() == port; }));
+    QVERIFY(waitFor([&] { return !m_view->isLoading() && m_view->source().port() == port; }));
     QString text;
-    QVERIFY(waitUntil([&] {
-        text = runScript(
-            m_view, QStringLiteral("document.documentElement.lang + ' ' + document.body.innerText"))
-                   .toString();
-        return !text.trimmed().isEmpty();
-    }));
+    QVERIFY(waitFor(
+        [&] {
+            text = runScript(
+                m_view, QStringLiteral("document.documentElement.lang + ' ' + document.body.innerText"))
+                       .toString();
+            return !text.trimmed().isEmpty();
+        },
+        waitTimeoutMs));
     QVERIFY2(text.startsWith(QLatin1String("fr")), qPrintable(text.left(200)));
 }
 
@@ -487,9 +484,9 @@ void tst_WebView::rendererEndIsReported()
     QVERIFY(loadStart());
     QSignalSpy ended(m_view.data(), &WebView::renderProcessTerminated);
     qint64 pid = 0;
-    QVERIFY(waitUntil([&] { return (pid = m_view->renderProcessId()) > 0; }));
+    QVERIFY(waitFor([&] { return (pid = m_view->renderProcessId()) > 0; }));
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
-    QVERIFY(waitUntil([&] { return !ended.isEmpty(); }));
+    QVERIFY(waitFor([&] { return !ended.isEmpty(); }));
     QCOMPARE(ended.size(), 1);
 }
 
@@ -504,7 +501,7 @@ void tst_WebView::scriptCallEndsWithTheView()
         result = std::move(value);
     });
     delete m_view.data();
-    QVERIFY(waitUntil([&] { return done; }));
+    QVERIFY(waitFor([&] { return done; }));
     QVERIFY(!result.isValid());
 }
 

@@ -22,12 +22,10 @@ int caretOf(const QQuickItem *box)
     return box->property("cursorPosition").toInt();
 }
 
-// Waits until the service has taken every press and delivered what it took.
+// Waits until the service has taken every press; a batch for a text box is delivered as it is taken.
 bool drained(const InternalInputService &service)
 {
-    const bool taken = waitUntil([&] { return service.pendingPresses() == 0; }, 5000);
-    settle(50);
-    return taken;
+    return waitFor([&] { return service.pendingPresses() == 0; }, waitTimeoutMs);
 }
 
 // Which box changed, in order.
@@ -40,24 +38,6 @@ public Q_SLOTS:
     void a() { order.append(QStringLiteral("A")); }
     void b() { order.append(QStringLiteral("B")); }
 };
-
-// Chromium drops key input for a short while after a page is shown; this waits until a probe key
-// reaches the page, then empties the field and the page's key log again.
-bool pageTakesKeys(Platform::WebView *view)
-{
-    auto injector = Platform::InputInjector::TryCreate();
-    Platform::InjectedInputKeyboardInfo probe;
-    probe.ScanCode = u'x';
-    probe.KeyOptions = Platform::InjectedInputKeyOptions::Unicode;
-    const bool taken = waitUntil([&] {
-        view->focusView();
-        injector->InjectKeyboardInput({ probe });
-        settle(50);
-        return runScript(view, QStringLiteral("window.keys.length")).toInt() > 0;
-    });
-    runScript(view, QStringLiteral("window.keys = []; document.getElementById('field').value = ''"));
-    return taken;
-}
 
 } // namespace
 
@@ -261,7 +241,8 @@ void tst_InputService::nothingDeliveredWithoutInjector()
     InternalInputService service;
     service.SendKeys(field, QStringLiteral("a"));
     service.SendKeys(password, QStringLiteral("b"));
-    settle(1300);
+    // Long enough for the loop to have been refused an injector twice.
+    runFor(1300);
     QCOMPARE(textOf(field), QString());
     QCOMPARE(textOf(password), QString());
     QCOMPARE(service.pendingPresses(), 2);
@@ -276,7 +257,7 @@ void tst_InputService::nothingDeliveredWithoutInjector()
 void tst_InputService::loopEndsWithItsHost()
 {
     // Services of earlier tests end their loops within one wait.
-    QVERIFY(waitUntil([] { return InternalInputService::runningLoops() == 0; }, 2000));
+    QVERIFY(waitFor([&] { return InternalInputService::runningLoops() == 0; }));
     const int before = InternalInputService::runningLoops();
     QQuickItem *field = box("TextField {}", QString(), 0, 0);
 
@@ -293,13 +274,14 @@ void tst_InputService::loopEndsWithItsHost()
     Platform::InputInjector::setInjectionAllowed(false);
     auto *neverInjectingHost = new QObject;
     new InternalInputService(neverInjectingHost);
-    settle(600);
+    runFor(600);
     QCOMPARE(InternalInputService::runningLoops(), before + 3);
 
+    // Paused between polls, each loop ends with its service, before the event loop runs again.
     delete waitingHost;
     delete deliveringHost;
     delete neverInjectingHost;
-    QVERIFY(waitUntil([&] { return InternalInputService::runningLoops() == before; }, 2000));
+    QCOMPARE(InternalInputService::runningLoops(), before);
 }
 
 void tst_InputService::typesIntoAWebPage()
@@ -318,7 +300,9 @@ void tst_InputService::typesIntoAWebPage()
     QVERIFY(view);
     view->navigate(QUrl(server.url(QStringLiteral("127.0.0.1"), QStringLiteral("/form"))));
     QVERIFY(waitForTitle(view, QStringLiteral("form")));
-    QVERIFY(pageTakesKeys(view));
+    // Chromium drops key input for a short while after a page is shown.
+    QVERIFY(pageTakesKeys(view, QStringLiteral("field")));
+    runScript(view, QStringLiteral("window.keys = []"));
 
     InternalInputService service;
     const QString typed = QStringLiteral("ab\bc\u00E9\n");
@@ -327,9 +311,8 @@ void tst_InputService::typesIntoAWebPage()
     const auto value = [&] {
         return runScript(view, QStringLiteral("document.getElementById('field').value")).toString();
     };
-    QVERIFY(waitUntil([&] { return value() == QStringLiteral("ac\u00E9"); }, 10000));
-    QVERIFY(waitUntil(
-        [&] { return runScript(view, QStringLiteral("window.submitted || 0")).toInt() == 1; }, 5000));
+    QVERIFY(waitFor([&] { return value() == QStringLiteral("ac\u00E9"); }));
+    QVERIFY(waitFor([&] { return runScript(view, QStringLiteral("window.submitted || 0")).toInt() == 1; }));
     QCOMPARE(service.pendingPresses(), 0);
     // One key-down for each press; Backspace and Enter as keys, the rest as the characters themselves.
     QCOMPARE(runScript(view, QStringLiteral("window.keys.join(' ')")).toString(),

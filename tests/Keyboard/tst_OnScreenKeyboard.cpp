@@ -229,19 +229,19 @@ void tst_OnScreenKeyboard::statesAreVisible()
         QVERIFY(off.isValid());
         tap(key);
         QVERIFY(key->property("active").toBool());
-        QTRY_VERIFY(colourAt(key) != off);
+        QTRY_VERIFY_WITH_TIMEOUT(colourAt(key) != off, KioskTest::waitTimeoutMs);
         save(QStringLiteral("keyboard-") + name);
         tap(key);
-        QTRY_COMPARE(colourAt(key), off);
+        QTRY_COMPARE_WITH_TIMEOUT(colourAt(key), off, KioskTest::waitTimeoutMs);
     }
 
     QQuickItem *letter = characterKey(m_kb, m_model->KB()->KeyVK_R());
     const QColor resting = colourAt(letter);
     QTest::mousePress(window, Qt::LeftButton, {}, centreOf(letter));
-    QTRY_VERIFY(colourAt(letter) != resting);
+    QTRY_VERIFY_WITH_TIMEOUT(colourAt(letter) != resting, KioskTest::waitTimeoutMs);
     save(QStringLiteral("keyboard-pressed"));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreOf(letter));
-    QTRY_COMPARE(colourAt(letter), resting);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(letter), resting, KioskTest::waitTimeoutMs);
 }
 
 void tst_OnScreenKeyboard::loadedCopiesTheCloseButtonState_data()

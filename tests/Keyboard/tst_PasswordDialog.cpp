@@ -26,15 +26,6 @@ using VantorelKiosk::PasswordDialog;
 
 namespace {
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 // Walks the visual tree, where the keyboard's repeated keys live.
 QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
@@ -176,8 +167,8 @@ void tst_PasswordDialog::confirmRule()
             model->KeyPressedCommand()->Execute(QString(press));
             typed.append(press);
         }
-        QVERIFY(waitUntil(
-            [&] { return pass->property("text").toString() == typed && dialog->pendingChecks() == 0; }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pass->property("text").toString() == typed && dialog->pendingChecks() == 0, waitTimeoutMs);
         states.append(dialog->isPrimaryButtonEnabled() ? u'1' : u'0');
     }
     QCOMPARE(states, enabled);
@@ -193,8 +184,8 @@ void tst_PasswordDialog::storedHashIsNotThePassword()
     auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
     kb->viewModel()->KeyPressedCommand()->Execute(hash);
     // One check for each of the hash's characters.
-    QVERIFY(waitUntil(
-        [&] { return pass->property("text").toString() == hash && dialog->pendingChecks() == 0; }, 60000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pass->property("text").toString() == hash && dialog->pendingChecks() == 0, 60000);
     QVERIFY(!dialog->isPrimaryButtonEnabled());
 }
 
@@ -210,7 +201,7 @@ void tst_PasswordDialog::checkedOffTheUiThread()
     dialog->pass_PasswordChanged(QStringLiteral("4321"));
     QCOMPARE(dialog->pendingChecks(), 2);
     QVERIFY(!dialog->isPrimaryButtonEnabled());
-    QTRY_COMPARE(checked.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 2, waitTimeoutMs);
     // In the order typed.
     QCOMPARE(checked.at(0).at(0).toBool(), false);
     QCOMPARE(checked.at(1).at(0).toBool(), true);
@@ -274,10 +265,10 @@ void tst_PasswordDialog::passwordStoredAsNumberOpensNothing()
     QVERIFY(kb && pass);
     for (const QString &typed : { standard, QString::number(standard.toDouble()), QString() }) {
         kb->viewModel()->KeyPressedCommand()->Execute(typed);
-        QVERIFY(waitUntil([&] { return pass->property("text").toString().endsWith(typed); }));
+        QTRY_VERIFY_WITH_TIMEOUT(pass->property("text").toString().endsWith(typed), waitTimeoutMs);
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         QMetaObject::invokeMethod(pass, "clear");
-        QVERIFY(waitUntil([&] { return pass->property("text").toString().isEmpty(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(pass->property("text").toString().isEmpty(), waitTimeoutMs);
     }
     QVERIFY(!dialog->isPrimaryButtonEnabled());
 }
@@ -306,38 +297,38 @@ void tst_PasswordDialog::shellOpensTheAdministrationPage()
 
     // Cancelled: the page behind stays.
     tapItem(window, configButton);
-    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(ContentDialog::openDialog()); }));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PasswordDialog *>(ContentDialog::openDialog()), waitTimeoutMs);
     ContentDialog::openDialog()->clickSecondaryButton();
-    QVERIFY(waitUntil([] { return !ContentDialog::openDialog(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!ContentDialog::openDialog(), waitTimeoutMs);
     QCOMPARE(shellFrame->sourcePageType(), &VantorelKiosk::LibraryPage::staticMetaObject);
 
     // The password tapped on the dialog's own keyboard, then confirmed.
     tapItem(window, configButton);
-    QVERIFY(waitUntil([] { return qobject_cast<PasswordDialog *>(ContentDialog::openDialog()); }));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PasswordDialog *>(ContentDialog::openDialog()), waitTimeoutMs);
     auto *dialog = static_cast<PasswordDialog *>(ContentDialog::openDialog());
     auto *kb = dialog->findChild<OrvoKeyboard::OnScreenKeyboard *>(QStringLiteral("kb"));
     QVERIFY(kb);
     QVERIFY(QTest::qWaitFor([&] { return kb->isVisible() && kb->width() > 0; }));
     for (const QChar digit : VantorelKiosk::defaultAdminPassword())
         tapItem(window, keyShowing(kb, QString(digit)));
-    QVERIFY(waitUntil([&] { return dialog->isPrimaryButtonEnabled(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isPrimaryButtonEnabled(), waitTimeoutMs);
     if (const QString folder = qEnvironmentVariable("KIOSK_SCREENSHOT_DIR"); !folder.isEmpty())
         window->grabWindow().save(folder + QStringLiteral("/password-dialog.png"));
     tapItem(window, dialog->findChild<QQuickItem *>(QStringLiteral("primaryButton")));
-    QVERIFY(waitUntil(
-        [&] { return shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject; }));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shellFrame->sourcePageType() == &VantorelKiosk::ConfigurationPage::staticMetaObject, waitTimeoutMs);
     QVERIFY(!ContentDialog::openDialog());
 }
 
 void tst_PasswordDialog::keyboardLoopEndsWithTheDialog()
 {
-    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(OrvoKeyboard::InternalInputService::runningLoops() == 0, waitTimeoutMs);
     QPointer<PasswordDialog> dialog = openPasswordDialog();
     QVERIFY(dialog);
     QCOMPARE(OrvoKeyboard::InternalInputService::runningLoops(), 1);
     dialog->clickSecondaryButton();
     delete dialog.data();
-    QVERIFY(waitUntil([] { return OrvoKeyboard::InternalInputService::runningLoops() == 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(OrvoKeyboard::InternalInputService::runningLoops() == 0, waitTimeoutMs);
 }
 
 void tst_PasswordDialog::confirmDialog_data()

@@ -236,14 +236,14 @@ private Q_SLOTS:
                 texts.append(row.second);
             return texts;
         };
-        QVERIFY(settle([&] { return shownTexts().size() == 6; }));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().size() == 6, KioskTest::waitTimeoutMs);
         QCOMPARE(shownTexts(),
             (QStringList { QStringLiteral("Musée"), QStringLiteral("root.png"), QStringLiteral("film.mp4"),
                 QStringLiteral("Visite"), QStringLiteral("Layout"), QStringLiteral("Réglages") }));
 
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         tap(harness->window(), itemsNamed(library, QStringLiteral("menuRow")).first());
-        QVERIFY(settle([&] { return shownTexts().size() == 10; }));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().size() == 10, KioskTest::waitTimeoutMs);
         QCOMPARE(shownTexts().mid(1, 4),
             (QStringList { QStringLiteral("nested.png"), QStringLiteral("guide.pdf"),
                 QStringLiteral("Archives"), QStringLiteral("Musée en ligne") }));
@@ -363,26 +363,25 @@ private Q_SLOTS:
             return nullptr;
         };
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
-        QVERIFY(settle([&] { return rowFor(tree.museum.get()); }));
+        QTRY_VERIFY_WITH_TIMEOUT(rowFor(tree.museum.get()), KioskTest::waitTimeoutMs);
         QVERIFY(!rowFor(tree.nestedPicture.get()));
         tap(harness->window(), rowFor(tree.museum.get()));
-        QVERIFY(settle([&] {
-            return library->contentFrame->sourcePageTypeName()
-                == QLatin1String("VantorelKiosk::LibraryContentPage");
-        }));
-        QVERIFY(settle([&] { return rowFor(tree.nestedPicture.get()) && rowFor(tree.archives.get()); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::LibraryContentPage"),
+            KioskTest::waitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rowFor(tree.nestedPicture.get()) && rowFor(tree.archives.get()), KioskTest::waitTimeoutMs);
 
         tap(harness->window(), rowFor(tree.nestedPicture.get()));
-        QVERIFY(settle([&] {
-            return library->contentFrame->sourcePageTypeName()
-                == QLatin1String("VantorelKiosk::FullScreenImage");
-        }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            library->contentFrame->sourcePageTypeName() == QLatin1String("VantorelKiosk::FullScreenImage"),
+            KioskTest::waitTimeoutMs);
         const auto payload = library->contentFrame->currentParameter().value<FlipViewPayloadPtr>();
         QCOMPARE(payload->images->at(0), KioskContentPtr(tree.nestedPicture));
 
         // A second tap collapses the category again.
         tap(harness->window(), rowFor(tree.museum.get()));
-        QVERIFY(settle([&] { return !rowFor(tree.nestedPicture.get()); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!rowFor(tree.nestedPicture.get()), KioskTest::waitTimeoutMs);
     }
 
     // The menu makes rows for what is in view only, so thousands of records show at once; expanding
@@ -411,13 +410,13 @@ private Q_SLOTS:
         };
         const auto rowCount = [library] { return itemsNamed(library, QStringLiteral("menuRow")).size(); };
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
-        QVERIFY(settle([&] { return rowShowing(QStringLiteral("r0.mp4")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(rowShowing(QStringLiteral("r0.mp4")), KioskTest::waitTimeoutMs);
         QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
         QVERIFY(!rowShowing(QStringLiteral("c0.jpg")));
 
         QQuickItem *category = rowShowing(QStringLiteral("Grande"));
         tap(harness->window(), category);
-        QVERIFY(settle([&] { return rowShowing(QStringLiteral("c0.jpg")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(rowShowing(QStringLiteral("c0.jpg")), KioskTest::waitTimeoutMs);
         QCOMPARE(rowShowing(QStringLiteral("c0.jpg"))->mapToScene(QPointF()).y(),
             category->mapToScene(QPointF()).y() + category->height());
         QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
@@ -426,7 +425,7 @@ private Q_SLOTS:
             = qobject_cast<QQuickItem *>(itemsNamed(library, QStringLiteral("menuFlickable")).value(0));
         QVERIFY(menu);
         QMetaObject::invokeMethod(menu, "positionViewAtEnd");
-        QVERIFY(settle([&] { return rowShowing(QStringLiteral("r1999.mp4")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(rowShowing(QStringLiteral("r1999.mp4")), KioskTest::waitTimeoutMs);
         QVERIFY2(rowCount() < 100, qPrintable(QString::number(rowCount())));
     }
 
@@ -434,7 +433,7 @@ private Q_SLOTS:
     {
         LibraryPage *library = openLibrary();
         auto first = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
-        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog() != nullptr, KioskTest::waitTimeoutMs);
         QPointer<Platform::ContentDialog> firstDialog = Platform::ContentDialog::openDialog();
         QVERIFY(qobject_cast<PasswordDialog *>(firstDialog));
         QCOMPARE(Platform::ContentDialog::openDialog(), firstDialog.data());
@@ -442,14 +441,14 @@ private Q_SLOTS:
         QVERIFY(KioskTest::waitFor(first));
 
         auto second = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
-        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog() != nullptr, KioskTest::waitTimeoutMs);
         QPointer<Platform::ContentDialog> secondDialog = Platform::ContentDialog::openDialog();
         QVERIFY(qobject_cast<PasswordDialog *>(secondDialog));
         QVERIFY(secondDialog != firstDialog);
         secondDialog->hide();
         QVERIFY(KioskTest::waitFor(second));
         // Each closed dialog is released.
-        QTRY_VERIFY(!firstDialog && !secondDialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!firstDialog && !secondDialog, KioskTest::waitTimeoutMs);
     }
 
     // Confirming the password leaves the library for the administration page in the shell's frame.
@@ -461,7 +460,7 @@ private Q_SLOTS:
         auto *library = qobject_cast<LibraryPage *>(shellFrame->content());
         QVERIFY(library);
         auto task = library->mainNav_ItemInvoked(NavigationViewItemInvokedEventArgs { true, QVariant() });
-        QVERIFY(settle([&] { return Platform::ContentDialog::openDialog() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog() != nullptr, KioskTest::waitTimeoutMs);
         Platform::ContentDialogButtonClickEventArgs args;
         Platform::ContentDialog *dialog = Platform::ContentDialog::openDialog();
         Q_EMIT dialog->primaryButtonClick(dialog, &args);
@@ -548,13 +547,14 @@ private Q_SLOTS:
         QQuickItem *logo = library->headerLogo;
         QVERIFY(logo);
         if (shown) {
-            QVERIFY(settle([&] { return logo->property("status").toInt() == 1; })); // Image.Ready
+            QTRY_VERIFY_WITH_TIMEOUT(
+                logo->property("status").toInt() == 1, KioskTest::waitTimeoutMs); // Image.Ready
             QVERIFY(logo->property("sourceSize").toSize().height() <= qRound(logo->height()));
         } else {
-            QVERIFY(settle([&] { return library->headerLogoSource().isEmpty(); }));
+            QTRY_VERIFY_WITH_TIMEOUT(library->headerLogoSource().isEmpty(), KioskTest::waitTimeoutMs);
         }
-        QVERIFY(settle(
-            [&] { return collectedLines().size() == (consoleLine ? 1 : 0); }, consoleLine ? 5000 : 300));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            collectedLines().size(), qsizetype(consoleLine ? 1 : 0), KioskTest::waitTimeoutMs);
     }
 };
 

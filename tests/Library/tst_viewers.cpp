@@ -261,7 +261,8 @@ private Q_SLOTS:
             return found.size() == 1 && found.first()->property("status").toInt() == 1 ? found.first()
                                                                                        : nullptr;
         };
-        QVERIFY(settle([&] { return tileImage("pdfContainer") && tileImage("imagesContainer"); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tileImage("pdfContainer") && tileImage("imagesContainer"), KioskTest::waitTimeoutMs);
         QQuickItem *document = tileImage("pdfContainer");
         const qreal width = document->property("paintedWidth").toReal();
         const qreal height = document->property("paintedHeight").toReal();
@@ -282,13 +283,13 @@ private Q_SLOTS:
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
-        QVERIFY(settle([&] { return grid->property("count").toInt() == 3; }));
+        QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() == 3, KioskTest::waitTimeoutMs);
         QTest::qWait(150);
         const qreal cell = grid->property("cellWidth").toReal();
         const QPoint second
             = grid->mapToScene(QPointF(cell * 1.5, grid->property("cellHeight").toReal() / 2)).toPoint();
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, second);
-        QVERIFY(settle([&] { return shown<FullScreenImage>() != nullptr; }));
+        QTRY_VERIFY_WITH_TIMEOUT(shown<FullScreenImage>() != nullptr, KioskTest::waitTimeoutMs);
         QCOMPARE(shown<FullScreenImage>()->selectedIndex, 1);
     }
 
@@ -302,7 +303,7 @@ private Q_SLOTS:
         inner()->navigate<LibraryContentPage>(QVariant::fromValue(KioskContentPtr(room)));
         auto *content = shown<LibraryContentPage>();
         auto *grid = content->element<QQuickItem>(QStringLiteral("imagesContainer"));
-        QVERIFY(settle([&] { return grid->property("count").toInt() == 40; }));
+        QTRY_VERIFY_WITH_TIMEOUT(grid->property("count").toInt() == 40, KioskTest::waitTimeoutMs);
         const auto tiles = [&] {
             QList<QQuickItem *> found;
             const auto children = grid->property("contentItem").value<QQuickItem *>()->childItems();
@@ -326,13 +327,14 @@ private Q_SLOTS:
 
         auto *scroller = content->element<QQuickItem>(QStringLiteral("scroller"));
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
-        QVERIFY(settle([&] {
+        const auto lastHasSource = [&] {
             QQuickItem *last = nullptr;
             for (QQuickItem *tile : tiles())
                 if (!last || tile->y() > last->y() || (tile->y() == last->y() && tile->x() > last->x()))
                     last = tile;
             return last && !last->property("imageSource").toUrl().isEmpty();
-        }));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lastHasSource(), KioskTest::waitTimeoutMs);
         QVERIFY(withSource() < 40);
     }
 
@@ -353,8 +355,8 @@ private Q_SLOTS:
             const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
             return found.isEmpty() ? nullptr : found.first();
         };
-        QVERIFY(
-            settle([&] { return currentPicture() && currentPicture()->property("status").toInt() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            currentPicture() && currentPicture()->property("status").toInt() == 1, KioskTest::waitTimeoutMs);
         QVERIFY(
             currentPicture()->property("source").toUrl().path().endsWith(QStringLiteral("picture-2.png")));
         const QSizeF decoded(currentPicture()->property("implicitWidth").toReal(),
@@ -369,12 +371,12 @@ private Q_SLOTS:
                            .arg(box.height())));
 
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 3; }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 3, KioskTest::waitTimeoutMs);
         for (int expected : { 2, 1, 0 }) {
-            QVERIFY(settle([&] { return !flip->property("moving").toBool(); }));
+            QTRY_VERIFY_WITH_TIMEOUT(!flip->property("moving").toBool(), KioskTest::waitTimeoutMs);
             swipe(harness->window(), flip, 600);
-            QVERIFY2(settle([&] { return flip->property("currentIndex").toInt() == expected; }),
-                qPrintable(QString::number(flip->property("currentIndex").toInt())));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                flip->property("currentIndex").toInt(), expected, KioskTest::waitTimeoutMs);
         }
         // The payload's index stays as it was given.
         QCOMPARE(viewer->selectedIndex, 2);
@@ -442,7 +444,8 @@ private Q_SLOTS:
             PictureProvider::source(
                 path, nearby ? PictureProvider::Lane::Nearby : PictureProvider::Lane::Shown));
         const int expected = decoded.isValid() ? 1 : 3; // Image.Ready, Image.Error
-        QVERIFY(settle([&] { return picture->property("status").toInt() == expected; }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return picture->property("status").toInt() == expected; }, KioskTest::waitTimeoutMs));
         if (decoded.isValid())
             QCOMPARE(QSize(picture->property("implicitWidth").toInt(),
                          picture->property("implicitHeight").toInt()),
@@ -465,10 +468,12 @@ private Q_SLOTS:
                 std::make_unique<QSignalSpy>(responses.back().get(), &QQuickImageResponse::finished));
             responses.back()->cancel();
         }
-        QVERIFY(settle([&] {
-            return std::all_of(
-                finished.cbegin(), finished.cend(), [](const auto &spy) { return spy->size() == 1; });
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::all_of(
+                    finished.cbegin(), finished.cend(), [](const auto &spy) { return spy->size() == 1; });
+            },
+            KioskTest::waitTimeoutMs));
     }
 
     // The picture on screen is decoded alone; those beside it are asked for once it is shown, on the
@@ -482,30 +487,35 @@ private Q_SLOTS:
         const auto status = [](QQuickItem *picture) { return picture->property("status").toInt(); };
         QQuickItem *current = nullptr;
         QStringList askedTooEarly;
-        QVERIFY(settle([&] {
-            auto *slide = flip->property("currentItem").value<QQuickItem *>();
-            const auto found = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
-            current = found.value(0);
-            if (!current || status(current) == 1)
-                return current != nullptr;
-            for (QQuickItem *picture : itemsNamed(flip, QStringLiteral("picture"))) {
-                if (picture != current && !source(picture).isEmpty())
-                    askedTooEarly.append(source(picture).toString());
-            }
-            return false;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                auto *slide = flip->property("currentItem").value<QQuickItem *>();
+                const auto found
+                    = slide ? itemsNamed(slide, QStringLiteral("picture")) : QList<QQuickItem *>();
+                current = found.value(0);
+                if (!current || status(current) == 1)
+                    return current != nullptr;
+                for (QQuickItem *picture : itemsNamed(flip, QStringLiteral("picture"))) {
+                    if (picture != current && !source(picture).isEmpty())
+                        askedTooEarly.append(source(picture).toString());
+                }
+                return false;
+            },
+            KioskTest::waitTimeoutMs));
         QVERIFY2(askedTooEarly.isEmpty(), qPrintable(askedTooEarly.join(QLatin1Char(' '))));
         QVERIFY(source(current).path().endsWith(QStringLiteral("picture-2.png")));
         QVERIFY(!source(current).hasQuery());
 
         QList<QQuickItem *> neighbours;
-        QVERIFY(settle([&] {
-            neighbours = itemsNamed(flip, QStringLiteral("picture"));
-            neighbours.removeAll(current);
-            return neighbours.size() >= 2
-                && std::all_of(
-                    neighbours.cbegin(), neighbours.cend(), [&](QQuickItem *p) { return status(p) == 1; });
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                neighbours = itemsNamed(flip, QStringLiteral("picture"));
+                neighbours.removeAll(current);
+                return neighbours.size() >= 2
+                    && std::all_of(neighbours.cbegin(), neighbours.cend(),
+                        [&](QQuickItem *p) { return status(p) == 1; });
+            },
+            KioskTest::waitTimeoutMs));
         for (QQuickItem *picture : std::as_const(neighbours))
             QCOMPARE(source(picture).query(), QStringLiteral("nearby"));
     }
@@ -516,7 +526,8 @@ private Q_SLOTS:
         inner()->navigate<FullScreenImage>(
             QVariant::fromValue(payloadOf(&FlipViewPayload::images, list, 10)));
         QQuickItem *flip = shown<FullScreenImage>()->mainFlip;
-        QVERIFY(settle([&] { return itemsNamed(flip, QStringLiteral("picture")).size() >= 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            itemsNamed(flip, QStringLiteral("picture")).size() >= 1, KioskTest::waitTimeoutMs);
         QTest::qWait(200);
         const auto alive = itemsNamed(flip, QStringLiteral("picture"));
         QVERIFY2(alive.size() <= 3, qPrintable(QString::number(alive.size())));
@@ -533,10 +544,10 @@ private Q_SLOTS:
                 = slide ? itemsNamed(slide, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
-        QVERIFY(settle(currentPlaceholder));
+        QTRY_VERIFY_WITH_TIMEOUT(currentPlaceholder(), KioskTest::waitTimeoutMs);
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 2; }));
-        QVERIFY(settle([&] { return !currentPlaceholder(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 2, KioskTest::waitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!currentPlaceholder(), KioskTest::waitTimeoutMs);
     }
 
     void videoViewerStartsAtTheIndex()
@@ -581,9 +592,9 @@ private Q_SLOTS:
                 = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
             return !found.isEmpty() && found.first()->isVisible();
         };
-        QVERIFY(settle(placeholderShown, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(placeholderShown(), KioskTest::waitTimeoutMs);
         swipe(harness->window(), flip, -600);
-        QVERIFY(settle([&] { return flip->property("currentIndex").toInt() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(flip->property("currentIndex").toInt() == 1, KioskTest::waitTimeoutMs);
         QVERIFY(!placeholderShown());
     }
 
@@ -605,25 +616,26 @@ private Q_SLOTS:
         list->append(video(path));
         inner()->navigate<FullScreenVideo>(QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, 0)));
         QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
-        QVERIFY(settle([&] { return flip->property("currentItem").value<QQuickItem *>(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            flip->property("currentItem").value<QQuickItem *>(), KioskTest::waitTimeoutMs);
         auto *slide = flip->property("currentItem").value<QQuickItem *>();
         QObject *player = slide->findChild<QObject *>(QStringLiteral("player"));
         const auto state = [player] { return player->property("playbackState").toInt(); };
         const int playing = 1;
         const int paused = 2;
-        QVERIFY(settle([&] { return state() == playing; }, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == playing, KioskTest::waitTimeoutMs);
         QQuickItem *fill = itemsNamed(slide, QStringLiteral("progressFill")).value(0);
         QVERIFY(fill);
-        QVERIFY(settle([&] { return fill->width() > 0 && fill->isVisible(); }, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(fill->width() > 0 && fill->isVisible(), KioskTest::waitTimeoutMs);
         QVERIFY(fill->height() <= 6);
         QVERIFY(fill->width() < slide->width());
 
         const QPoint middle = slide->mapToScene(QPointF(slide->width() / 2, slide->height() / 2)).toPoint();
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
-        QVERIFY(settle([&] { return state() == paused; }));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == paused, KioskTest::waitTimeoutMs);
         QTest::qWait(300);
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, middle);
-        QVERIFY(settle([&] { return state() == playing; }));
+        QTRY_VERIFY_WITH_TIMEOUT(state() == playing, KioskTest::waitTimeoutMs);
     }
 
     // A record without a path (null or empty text) has no source: a placeholder, and no binding error.
@@ -638,12 +650,13 @@ private Q_SLOTS:
             inner()->navigate<FullScreenVideo>(
                 QVariant::fromValue(payloadOf(&FlipViewPayload::videos, list, index)));
             QQuickItem *flip = shown<FullScreenVideo>()->mainFlip;
-            QVERIFY(settle([&] {
+            const auto placeholderShown = [&] {
                 auto *current = flip->property("currentItem").value<QQuickItem *>();
                 const QList<QQuickItem *> found
                     = current ? itemsNamed(current, QStringLiteral("placeholder")) : QList<QQuickItem *>();
                 return !found.isEmpty() && found.first()->isVisible();
-            }));
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(placeholderShown(), KioskTest::waitTimeoutMs);
         }
     }
 
@@ -787,18 +800,19 @@ private Q_SLOTS:
         auto *viewer = shown<FullScreenPdf>();
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         PdfPageItem *page = nullptr;
-        QVERIFY(settle([&] {
+        const auto pageRendered = [&] {
             const auto items = itemsNamed(harness->window()->contentItem(), QStringLiteral("pdfPage"));
             page = items.isEmpty() ? nullptr : qobject_cast<PdfPageItem *>(items.first());
             return page && !page->image().isNull();
-        }));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pageRendered(), KioskTest::waitTimeoutMs);
         const qreal ratio = harness->window()->effectiveDevicePixelRatio();
         QCOMPARE(page->image().size(), (page->size() * ratio).toSize());
 
         viewer->pdfViewer->setProperty("zoom", 4);
         const QSize cap = QSizeF(harness->window()->screen()->size() * ratio * 4).toSize();
         QVERIFY(page->size().width() * ratio > cap.width() || page->size().height() * ratio > cap.height());
-        QVERIFY(settle([&] { return page->image().size() == page->wantedPixels(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(page->image().size() == page->wantedPixels(), KioskTest::waitTimeoutMs);
         QVERIFY(page->image().width() <= cap.width() && page->image().height() <= cap.height());
         QVERIFY(page->image().width() == cap.width() || page->image().height() == cap.height());
     }
@@ -834,7 +848,7 @@ private Q_SLOTS:
         auto *viewer = shown<FullScreenPdf>();
         QVERIFY(KioskTest::waitFor(viewer->loadTask()));
         viewer->pdfFlipViewPrint_Click();
-        QTRY_VERIFY(Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         auto *dialog = qobject_cast<SiteViewAlert *>(Platform::ContentDialog::openDialog());
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Erreur"));
@@ -843,7 +857,7 @@ private Q_SLOTS:
                 "L'impression n'est pas possible : aucune imprimante n'est configurée sur ce kiosque."));
         QVERIFY(!viewer->printing());
         dialog->clickCloseButton();
-        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         QCOMPARE(collectedLines(), QStringList { QStringLiteral("cannot print: no printer is configured") });
 
         // A printer that cannot be opened is named in the reason.

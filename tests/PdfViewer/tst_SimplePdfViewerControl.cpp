@@ -217,7 +217,7 @@ private Q_SLOTS:
         }
         QCOMPARE(failed, fails);
         QCOMPARE(!server->requests().isEmpty(), downloads);
-        QTRY_COMPARE(control->PdfPages()->count(), widths.size());
+        QTRY_COMPARE_WITH_TIMEOUT(control->PdfPages()->count(), widths.size(), KioskTest::waitTimeoutMs);
         QTest::qWait(50);
         QCOMPARE(pageWidths(control), widths);
         // An awaited load tells its caller; nothing goes to the console.
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(control->PdfPages()->count(), 0);
         KioskTest::await(control->LoadAsync());
-        QTRY_COMPARE(control->PdfPages()->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(control->PdfPages()->count(), 3, KioskTest::waitTimeoutMs);
     }
 
     void withAutoLoadNoSourceEmptiesTheList()
@@ -240,7 +240,7 @@ private Q_SLOTS:
         SimplePdfViewerControl *control = newControl();
         control->setAutoLoad(true);
         control->setSource(QUrl(fileUrl(QStringLiteral("three.pdf"))));
-        QTRY_COMPARE(control->PdfPages()->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(control->PdfPages()->count(), 3, KioskTest::waitTimeoutMs);
         control->setSource(QUrl());
         QCOMPARE(control->PdfPages()->count(), 0);
     }
@@ -272,11 +272,11 @@ private Q_SLOTS:
         SimplePdfViewerControl *control = newControl();
         control->setAutoLoad(true);
         control->setSource(QUrl(fileUrl(QStringLiteral("long.pdf"))));
-        QTRY_VERIFY(control->PdfPages()->count() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(control->PdfPages()->count() >= 1, KioskTest::waitTimeoutMs);
         QVERIFY(control->PdfPages()->count() < 30);
         control->setSource(toNone ? QUrl() : QUrl(fileUrl(QStringLiteral("landscape.pdf"))));
         const QList<int> expected = toNone ? QList<int>() : QList<int> { 800, 800 };
-        QTRY_COMPARE(pageWidths(control), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(pageWidths(control), expected, KioskTest::waitTimeoutMs);
         // Long enough for the older document to have rendered many more pages, had it gone on.
         QTest::qWait(1000);
         QCOMPARE(pageWidths(control), expected);
@@ -287,9 +287,9 @@ private Q_SLOTS:
         SimplePdfViewerControl *control = newControl();
         control->setAutoLoad(true);
         control->setSource(QUrl(fileUrl(QStringLiteral("three.pdf"))));
-        QTRY_COMPARE(control->PdfPages()->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(control->PdfPages()->count(), 3, KioskTest::waitTimeoutMs);
         control->setSource(QUrl(fileUrl(QStringLiteral("garbage.pdf"))));
-        QTRY_COMPARE(collectedLines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(collectedLines().size(), 1, KioskTest::waitTimeoutMs);
         QVERIFY(!collectedLines().first().contains(QLatin1Char('\n')));
         QVERIFY(collectedLines().first().contains(QLatin1String("garbage.pdf")));
         QCOMPARE(control->PdfPages()->count(), 3);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         SimplePdfViewerControl *control = newControl();
         control->setSource(QUrl(fileUrl(QStringLiteral("poster.pdf"))));
         KioskTest::await(control->LoadAsync());
-        QTRY_COMPARE(collectedLines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(collectedLines().size(), 1, KioskTest::waitTimeoutMs);
         QVERIFY(collectedLines().first().contains(QLatin1String("page 2")));
         QTest::qWait(300);
         QCOMPARE(control->PdfPages()->count(), 1);
@@ -311,7 +311,7 @@ private Q_SLOTS:
         SimplePdfViewerControl *control = newControl();
         control->setSource(QUrl(fileUrl(QStringLiteral("three.pdf"))));
         KioskTest::await(control->LoadAsync());
-        QTRY_COMPARE(control->PdfPages()->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(control->PdfPages()->count(), 3, KioskTest::waitTimeoutMs);
         auto *scrollViewer = control->findChild<QQuickItem *>(QStringLiteral("scrollViewer"));
         QVERIFY(scrollViewer);
         const auto zoomWheel = [&] {
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(scrollViewer->property("zoomMode").toInt(),
             int(SimplePdfViewerControl::ScrollViewerZoomMode::Enabled));
         zoomWheel();
-        QTRY_VERIFY(scrollViewer->property("zoom").toReal() > 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(scrollViewer->property("zoom").toReal() > 1.0, KioskTest::waitTimeoutMs);
         const qreal zoomed = scrollViewer->property("zoom").toReal();
 
         QSignalSpy notified(control, &SimplePdfViewerControl::PropertyChanged);

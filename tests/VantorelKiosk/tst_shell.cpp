@@ -170,7 +170,7 @@ private slots:
         shell->setConfigButtonVisible(false);
         QVERIFY(!button->isVisible());
         QVERIFY(!library->shellCornerReserved());
-        QTRY_VERIFY(library->headerLogo->width() > logoWidth);
+        QTRY_VERIFY_WITH_TIMEOUT(library->headerLogo->width() > logoWidth, KioskTest::waitTimeoutMs);
 
         shell->setConfigButtonVisible(true);
         MainPage::MainPageFrame()->navigate<ConfigurationPage>();
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         dialog->clickSecondaryButton();
-        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
         QCOMPARE(
             MainPage::MainPageFrame()->sourcePageTypeName(), QStringLiteral("VantorelKiosk::LibraryPage"));
         QVERIFY(shell->configButtonVisible());
@@ -255,14 +255,15 @@ private slots:
         auto *pass = dialog->findChild<QQuickItem *>(QStringLiteral("pass"));
         QVERIFY(pass);
         pass->setProperty("text", QStringLiteral("1234"));
-        QTRY_COMPARE(qobject_cast<PasswordDialog *>(dialog)->pendingChecks(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            qobject_cast<PasswordDialog *>(dialog)->pendingChecks(), 0, KioskTest::waitTimeoutMs);
         QVERIFY(!dialog->isPrimaryButtonEnabled());
         pass->setProperty("text", QStringLiteral("2468"));
-        QTRY_VERIFY(dialog->isPrimaryButtonEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isPrimaryButtonEnabled(), KioskTest::waitTimeoutMs);
         dialog->clickPrimaryButton();
         QCOMPARE(MainPage::MainPageFrame()->sourcePageTypeName(),
             QStringLiteral("VantorelKiosk::ConfigurationPage"));
-        QTRY_VERIFY(!Platform::ContentDialog::openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!Platform::ContentDialog::openDialog(), KioskTest::waitTimeoutMs);
     }
 
     void unreachedOperations()
@@ -285,7 +286,7 @@ private slots:
         Platform::FullTrustProcessLauncher::setCompanionExecutable(script);
         KioskTest::await(shell->kioskButton_Click());
         Platform::FullTrustProcessLauncher::setCompanionExecutable(QString());
-        QTRY_VERIFY(QFile::exists(mark));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), KioskTest::waitTimeoutMs);
         // It writes no setting.
         QVERIFY(!data->settings().contains(SettingsKeys::Mode));
 

@@ -123,9 +123,12 @@ private slots:
         // A finger on a thumbnail chooses it.
         QVERIFY(QTest::qWaitForWindowExposed(harness->window()));
         QQuickItem *label = nullptr;
-        QTRY_VERIFY((label = findItem(dialog, [](QQuickItem *item) {
-            return item->isVisible() && item->property("text").toString() == QLatin1String("B.JPG");
-        })));
+        QTRY_VERIFY_WITH_TIMEOUT((label = findItem(dialog,
+                                      [](QQuickItem *item) {
+                                          return item->isVisible()
+                                              && item->property("text").toString() == QLatin1String("B.JPG");
+                                      })),
+            KioskTest::waitTimeoutMs);
         QTest::mouseClick(harness->window(), Qt::LeftButton, {},
             label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
         const std::optional<StorageFile> picked = KioskTest::await(std::move(picking));

@@ -95,7 +95,7 @@ private slots:
         QPointer<Page> first = frame->content();
         frame->navigate<TestPage>(QStringLiteral("second"));
         QVERIFY(frame->canGoBack());
-        QTRY_VERIFY(!first); // the page left is destroyed
+        QTRY_VERIFY_WITH_TIMEOUT(!first, KioskTest::waitTimeoutMs); // the page left is destroyed
         QVERIFY(frame->goBack());
         auto *again = qobject_cast<TestPage *>(frame->content());
         QCOMPARE(again->parameter.toString(), QStringLiteral("first"));
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(first->isOpen());
         QVERIFY(!second->isOpen());
         first->hide();
-        QTRY_VERIFY(second->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(second->isOpen(), KioskTest::waitTimeoutMs);
         QCOMPARE(ContentDialog::openDialog(), second);
         second->clickSecondaryButton();
         QCOMPARE(KioskTest::await(std::move(secondShown)), ContentDialogResult::Secondary);
@@ -199,11 +199,11 @@ private slots:
     {
         QQuickWindow *window = harness->window();
         window->resize(200, 120);
-        QTRY_COMPARE(window->contentItem()->width(), 200.0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->contentItem()->width(), 200.0, KioskTest::waitTimeoutMs);
         auto *dialog = ContentDialog::create<TestDialog>(harness->root());
         auto shown = dialog->showAsync();
         window->resize(1280, 800);
-        QTRY_COMPARE(dialog->size(), QSizeF(1280, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->size(), QSizeF(1280, 800), KioskTest::waitTimeoutMs);
         auto *card = dialog->findChild<QQuickItem *>(QStringLiteral("card"));
         QVERIFY(card);
         const QRectF box = card->mapRectToScene(QRectF(QPointF(0, 0), card->size()));

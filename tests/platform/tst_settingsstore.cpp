@@ -13,6 +13,7 @@
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using Platform::ApplicationDataContainer;
 
@@ -42,6 +43,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
     QCOMPARE(out.write(bytes), bytes.size());
+}
+
+// The store file's inode: every complete write replaces the file with a new one.
+ino_t fileIdentity(const QString &path)
+{
+    struct stat info
+    { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
 }
 
 QStringList temporaries(const QString &folder)
@@ -295,13 +304,16 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("settings.json"));
         for (int round = 0; round < 12; ++round) {
+            // The first write of this round's writer gives the store a new inode (later writes may
+            // take an old one again).
+            const ino_t before = fileIdentity(file);
             QProcess writer;
             writer.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(WriterFlag), file });
             QVERIFY(writer.waitForStarted());
-            // The first round lets the writer get going, so every later round finds a store.
-            if (round == 0)
-                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
-            QTest::qWait(40 + 13 * round);
+            // Each round kills a writer that is writing: once its first write has replaced the store,
+            // a little later in every round.
+            QVERIFY(QTest::qWaitFor([&] { return fileIdentity(file) != before; }, KioskTest::waitTimeoutMs));
+            QTest::qWait(13 * round);
             writer.kill();
             QVERIFY(writer.waitForFinished());
             // The writer removed what the kill before left; its own kill leaves at most one.

@@ -1,7 +1,6 @@
 #include "LibraryFixtures.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -119,15 +118,6 @@ void stopCollectingLines()
 QStringList &collectedLines()
 {
     return g_lines;
-}
-
-bool settle(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)

@@ -40,9 +40,6 @@ void startCollectingLines(const QByteArray &category = "kiosk.library");
 void stopCollectingLines();
 QStringList &collectedLines();
 
-// Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
-bool settle(const std::function<bool()> &condition, int timeoutMs = 5000);
-
 // Items of the visual tree below `root` named `name` (items made by loaders are not object children).
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name);
 

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQuickStyle>
 
@@ -65,6 +66,37 @@ QObject *QuickHarness::create(const QByteArray &qml)
         item->setParentItem(m_window->contentItem());
     m_created.append(object);
     return object;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    // Stopped while the condition is checked: a condition may wait itself, in an event loop of its own.
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        poll.stop();
+        if (condition())
+            loop.quit();
+        else
+            poll.start();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start();
+    deadline.start(timeoutMs);
+    loop.exec();
+    return condition();
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void prepareTestProcess()
