@@ -12,12 +12,13 @@
 #include <QPainterPath>
 #include <QPdfDocument>
 #include <QPointer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QtConcurrent>
 
-#include <atomic>
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcThumbnails, "kiosk.thumbnails")
 
@@ -33,31 +34,35 @@ QSize fitted(QSizeF size, int requestedSize)
     return size.scaled(requestedSize, requestedSize, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
 }
 
-// Hands the first decodable frame of a video from the pipeline's thread to the awaiting coroutine.
+// Hands the first decodable frame of a video from the pipeline to the awaiting coroutine.
 class FrameGrabber : public QObject
 {
     Q_OBJECT
 public:
-    FrameGrabber(const QString &path, int requestedSize)
-        : m_requestedSize(requestedSize)
+    FrameGrabber(const QString &path, int requestedSize, int timeoutMs)
+        : m_delivery(std::make_shared<Delivery>(this, requestedSize))
     {
         m_player.setVideoSink(&m_sink);
-        // Called on the thread that delivers the frame: the conversion and scaling stay off the UI
-        // thread.
+        // Called on the thread that delivers the frame, so the conversion and scaling run wherever
+        // the backend delivers. The handler shares only the delivery state, never the grabber, so a
+        // frame still being converted when the grabber goes is harmless.
         connect(
             &m_sink, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame &frame) {
-                if (m_done.load() || !frame.isValid())
+            [delivery = m_delivery](const QVideoFrame &frame) {
+                if (delivery->isDone() || !frame.isValid())
                     return;
                 const QImage image = frame.toImage();
                 if (image.isNull())
                     return;
-                if (m_done.exchange(true))
+                const QImage scaled = image.scaled(fitted(image.size(), delivery->requestedSize),
+                    Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                const QMutexLocker lock(&delivery->mutex);
+                if (std::exchange(delivery->done, true))
                     return;
-                const QImage scaled = image.scaled(
-                    fitted(image.size(), m_requestedSize), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                QMetaObject::invokeMethod(
-                    this, [this, scaled] { Q_EMIT finished(scaled); }, Qt::QueuedConnection);
+                if (FrameGrabber *receiver = delivery->receiver)
+                    QMetaObject::invokeMethod(
+                        receiver, [receiver, scaled] { Q_EMIT receiver->finished(scaled); },
+                        Qt::QueuedConnection);
             },
             Qt::DirectConnection);
         connect(&m_player, &QMediaPlayer::errorOccurred, this,
@@ -69,29 +74,74 @@ public:
             if (status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia)
                 fail();
         });
+        // The grabber keeps the time itself, so that `finished` is emitted exactly once, whichever
+        // comes first.
+        m_timeout.setSingleShot(true);
+        connect(&m_timeout, &QTimer::timeout, this, [this] { fail(); });
+        m_timeout.start(timeoutMs);
         m_player.setSource(QUrl::fromLocalFile(path));
         m_player.play();
     }
-    ~FrameGrabber() override
+    ~FrameGrabber() override { shutDown(); }
+
+    // Brings the pipeline to rest while everything it calls into is whole: nothing reaches the
+    // grabber any more, the decoding threads are stopped and the sink is detached before the player
+    // is destroyed. Safe to call more than once; call it on the grabber's thread.
+    void shutDown()
     {
-        m_done = true;
+        if (m_shutDown)
+            return;
+        m_shutDown = true;
+        m_timeout.stop();
+        disconnect(&m_sink, nullptr, this, nullptr);
+        disconnect(&m_player, nullptr, this, nullptr);
+        {
+            const QMutexLocker lock(&m_delivery->mutex);
+            m_delivery->done = true;
+            m_delivery->receiver = nullptr;
+        }
         m_player.stop();
+        m_player.setVideoSink(nullptr);
+        m_player.setSource(QUrl());
     }
 
 Q_SIGNALS:
     void finished(QImage image);
 
 private:
+    // What the frame handler shares with the grabber, guarded by its mutex. `receiver` is cleared
+    // before the grabber goes.
+    struct Delivery
+    {
+        Delivery(FrameGrabber *receiver, int requestedSize)
+            : receiver(receiver)
+            , requestedSize(requestedSize)
+        { }
+        bool isDone()
+        {
+            const QMutexLocker lock(&mutex);
+            return done;
+        }
+        QMutex mutex;
+        FrameGrabber *receiver;
+        const int requestedSize;
+        bool done = false;
+    };
+
     void fail()
     {
-        if (m_done.exchange(true))
-            return;
+        {
+            const QMutexLocker lock(&m_delivery->mutex);
+            if (std::exchange(m_delivery->done, true))
+                return;
+        }
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT finished(QImage()); }, Qt::QueuedConnection);
     }
 
-    int m_requestedSize;
-    std::atomic<bool> m_done { false };
+    std::shared_ptr<Delivery> m_delivery;
+    bool m_shutDown = false;
+    QTimer m_timeout;
     // The sink outlives the player that feeds it.
     QVideoSink m_sink;
     QMediaPlayer m_player;
@@ -240,12 +290,15 @@ QByteArray Thumbnails::encodePng(const QImage &image)
 
 QCoro::Task<QImage> Thumbnails::renderVideoFrame(QString path, int requestedSize, int timeoutMs)
 {
-    auto grabber = std::make_unique<FrameGrabber>(path, requestedSize);
-    const auto image
-        = co_await qCoro(grabber.get(), &FrameGrabber::finished, std::chrono::milliseconds(timeoutMs));
-    // The pipeline may still deliver on its thread while it winds down; let the event loop delete it.
+    auto grabber = std::make_unique<FrameGrabber>(path, requestedSize, timeoutMs);
+    // No timeout on the wait itself: a signal that is already queued when such a timeout fires is
+    // still delivered later, into an awaiter that is gone.
+    const QImage image = co_await qCoro(grabber.get(), &FrameGrabber::finished);
+    // Stopped at once rather than left playing until the event loop gets to the deletion; deleted
+    // later because this may run inside the grabber's own signal.
+    grabber->shutDown();
     grabber.release()->deleteLater();
-    co_return image.value_or(QImage());
+    co_return image;
 }
 
 QCoro::Task<StorageItemThumbnail> Thumbnails::getThumbnailAsync(

@@ -54,8 +54,8 @@ public:
     [[nodiscard]] static QImage renderPdfFirstPage(const QString &path, int requestedSize);
     [[nodiscard]] static QImage genericPicture(ThumbnailKind kind, int requestedSize);
     // A video frame needs the multimedia pipeline, which lives on the UI thread's event loop; the
-    // frame's conversion and scaling happen on the pipeline's own thread. Null when no frame comes
-    // within `timeoutMs`.
+    // frame's conversion and scaling happen on the thread that delivers the frame. Null when no
+    // frame comes within `timeoutMs`.
     static QCoro::Task<QImage> renderVideoFrame(QString path, int requestedSize, int timeoutMs = 15000);
 
     [[nodiscard]] static QByteArray encodePng(const QImage &image);

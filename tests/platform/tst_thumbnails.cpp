@@ -73,6 +73,44 @@ private slots:
         QCOMPARE(thumbnail.Size(), qint64(thumbnail.data.size()));
     }
 
+    void videoGrabbersReleasedWhileFramesFlow_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<bool>("expectFrame");
+        QTest::newRow("given up before the first frame") << 0 << false;
+        QTest::newRow("given up while the pipeline starts") << 30 << false;
+        QTest::newRow("released after the first frame, mid-clip") << 15000 << true;
+    }
+    void videoGrabbersReleasedWhileFramesFlow()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(bool, expectFrame);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.mp4"));
+        QString message;
+        if (!Samples::writeVideo(path, QSize(320, 240), 4, &message))
+            QSKIP(qPrintable(message));
+
+        // Several pipelines at once, each released while its decoder still runs, then deleted by the
+        // event loop as in the kiosk, which goes on delivering whatever the pipelines still send.
+        std::vector<QCoro::Task<QImage>> grabs;
+        for (int i = 0; i < 4; ++i)
+            grabs.push_back(Thumbnails::renderVideoFrame(path, 100, timeoutMs));
+        for (auto &grab : grabs) {
+            const QImage image = await(std::move(grab), 30000);
+            if (expectFrame)
+                QCOMPARE(image.size(), QSize(100, 75));
+            else if (timeoutMs == 0)
+                QVERIFY(image.isNull());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KioskTest::runFor(300);
+
+        // The multimedia stack is left in order: the next grab still gets its frame.
+        const QImage after = await(Thumbnails::renderVideoFrame(path, 100), 30000);
+        QCOMPARE(after.size(), QSize(100, 75));
+    }
+
     void pictureDecodedAtThumbnailSize()
     {
         // What decides the cost of a large picture: the reader is told the small size, so a JPEG's
