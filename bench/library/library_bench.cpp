@@ -265,8 +265,8 @@ int main(int argc, char **argv)
                 "(the page built after: median %.1f ms, slowest %.1f ms; the picture decoded after: median "
                 "%.1f ms, slowest %.1f ms)\n",
         openings, first.median, first.slowest, build.median, build.slowest, ready.median, ready.slowest);
-    std::printf(
-        "decode alone at the same size: median %.1f ms, slowest %.1f ms\n", alone.median, alone.slowest);
+    std::printf("decode alone at the size covering the box: median %.1f ms, slowest %.1f ms\n", alone.median,
+        alone.slowest);
     std::printf(
         "first picture over its decode alone: median %.2f, worst %.2f\n", ratio.median, ratio.slowest);
     std::printf("  openings (ms): %s\n  alone (ms):    %s\n", joined(firstMs, 0).constData(),
