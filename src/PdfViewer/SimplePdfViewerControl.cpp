@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopedPointer>
 
 Q_LOGGING_CATEGORY(lcPdfViewer, "kiosk.pdfviewer")
 
@@ -161,25 +162,31 @@ QCoro::Task<std::unique_ptr<PdfRenderDocument>> SimplePdfViewerControl::LoadFrom
 {
     const QUrl source = m_source;
     const qint64 limit = m_maximumDocumentSize;
-    QNetworkAccessManager client;
     QNetworkRequest request(source);
     // No byte for this long: the download has stalled and fails rather than hanging for ever.
     request.setTransferTimeout(m_stallTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(client.get(request));
+    // The reply resumes this coroutine from inside its own `finished`, which an abort emits halfway
+    // through: the reply and its manager are let go of once control is back in the event loop, never
+    // while one of the reply's functions is still running on them.
+    const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> client(new QNetworkAccessManager);
+    QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(client->get(request));
+    QNetworkReply *const pending = reply.get();
+    // Ends the listening below with this coroutine, though the reply outlives it a little.
+    const QObject listening;
     bool tooLarge = false;
-    const auto refuseBeyond = [&](qint64 size) {
+    const auto refuseBeyond = [&tooLarge, limit, pending](qint64 size) {
         if (size > limit && !tooLarge) {
             tooLarge = true;
             // Not from inside the reply's own signal: aborting finishes the reply, which resumes
             // this coroutine and ends it while the signal is still being delivered.
-            QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(pending, &QNetworkReply::abort, Qt::QueuedConnection);
         }
     };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(),
-        [&] { refuseBeyond(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+    QObject::connect(pending, &QNetworkReply::metaDataChanged, &listening,
+        [&] { refuseBeyond(pending->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    QObject::connect(pending, &QNetworkReply::downloadProgress, &listening,
         [&](qint64 received, qint64) { refuseBeyond(received); });
-    co_await reply.get();
+    co_await pending;
 
     const QString shown = source.toDisplayString();
     if (tooLarge)

@@ -701,8 +701,7 @@ private slots:
                 return !images.isEmpty();
             });
             QVERIFY2(loaded && !images.isEmpty(), container);
-            QVERIFY(
-                images.first()->property("source").toUrl().toLocalFile().contains(QLatin1String("/thumbs/")));
+            QVERIFY(images.first()->property("source").toUrl().path().contains(QLatin1String("/thumbs/")));
         }
     }
 };

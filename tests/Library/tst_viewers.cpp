@@ -412,6 +412,14 @@ private Q_SLOTS:
         QTest::newRow("a name that needs escaping")
             << "file"
             << "vue #1 ?50%+é.png" << QSize(100, 100) << true << QSize(133, 100);
+        // Read by the handler the suffix names first; a suffix that is not the file's format, or none,
+        // still shows the picture.
+        QTest::newRow("a PNG file named .jpg") << "as png"
+                                               << "a.jpg" << QSize(100, 100) << false << QSize(133, 100);
+        QTest::newRow("a JPEG file named .png") << "as jpg"
+                                                << "a.png" << QSize(100, 100) << false << QSize(133, 100);
+        QTest::newRow("no suffix") << "as png"
+                                   << "a" << QSize(100, 100) << false << QSize(133, 100);
         QTest::newRow("missing file") << "missing"
                                       << "a.png" << QSize(100, 100) << false << QSize();
         QTest::newRow("not a picture") << "garbage"
@@ -429,6 +437,10 @@ private Q_SLOTS:
         const QString path = file(name);
         if (kind == QLatin1String("file")) {
             writePicture(path, QSize(400, 300), Qt::darkCyan);
+        } else if (kind.startsWith(QLatin1String("as "))) {
+            const QString written = path + u'.' + kind.mid(3);
+            writePicture(written, QSize(400, 300), Qt::darkCyan);
+            QVERIFY(QFile::rename(written, path));
         } else if (kind == QLatin1String("garbage")) {
             QFile garbage(path);
             QVERIFY(garbage.open(QIODevice::WriteOnly));

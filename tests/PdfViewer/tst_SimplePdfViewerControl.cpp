@@ -69,6 +69,8 @@ class SimplePdfViewerControlTest : public QObject
     // Accepts connections and never answers.
     QTcpServer silent;
     QList<QTcpSocket *> silentSockets;
+    // Answers with the headers of a large document and then holds its body back.
+    QTcpServer holding;
     quint16 closedPort = 0;
     QPointer<SimplePdfViewerControl> current;
 
@@ -119,6 +121,17 @@ private Q_SLOTS:
         connect(&silent, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = silent.nextPendingConnection())
                 silentSockets.append(socket);
+        });
+        QVERIFY(holding.listen(QHostAddress::LocalHost));
+        connect(&holding, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = holding.nextPendingConnection()) {
+                silentSockets.append(socket);
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\n"
+                                  "Content-Length: 100000\r\n\r\n%PDF-1.4\n");
+                });
+            }
         });
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
@@ -192,6 +205,10 @@ private Q_SLOTS:
         QTest::newRow("larger than the limit")
             << server->url(QStringLiteral("127.0.0.1"), QStringLiteral("/three.pdf")) << qint64(1000)
             << QList<int>() << true << true;
+        // Refused on its headers, while the reply is still open.
+        QTest::newRow("larger than the limit, body held back")
+            << QStringLiteral("http://127.0.0.1:%1/big.pdf").arg(holding.serverPort()) << qint64(1000)
+            << QList<int>() << true << false;
         QTest::newRow("stalled download")
             << QStringLiteral("http://127.0.0.1:%1/three.pdf").arg(silent.serverPort()) << unlimited
             << QList<int>() << true << false;

@@ -217,19 +217,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, rules);
         QTemporaryDir runtime;
-        QFile::setPermissions(
-            runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess kiosk;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        if (!rules.isEmpty())
-            environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
-        kiosk.setProcessEnvironment(environment);
-        kiosk.start(QStringLiteral(KIOSK_EXECUTABLE),
-            { QStringLiteral("--windowed"), QStringLiteral("--data-dir"), data->path() });
+        startKiosk(kiosk, runtime, rules);
         QVERIFY(kiosk.waitForStarted());
         QByteArray output;
         const auto shown = [&] {
@@ -252,6 +241,46 @@ private Q_SLOTS:
         }
         for (const QByteArray &line : lines)
             QVERIFY2(line.startsWith("kiosk."), line.constData());
+    }
+
+    // The first page decodes its PNG pictures (the logo, the thumbnails) with the reader built into
+    // Qt: asking the image plugins what a file is loads every one of them, the PDF library with them.
+    void firstPageLoadsNoImagePlugin()
+    {
+        QTemporaryDir runtime;
+        QProcess kiosk;
+        startKiosk(kiosk, runtime, QStringLiteral("kiosk.startup.info=true"));
+        QVERIFY(kiosk.waitForStarted());
+        QByteArray output;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (output += kiosk.readAllStandardError()).contains("first page shown"); }, 20000));
+        QTest::qWait(1500);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(kiosk.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        kiosk.terminate();
+        QVERIFY(kiosk.waitForFinished(10000));
+        QVERIFY(mapped.contains("libQt6Quick.so"));
+        QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+    }
+
+private:
+    // Starts the kiosk on the sample folder, offscreen, with only the logging rules given (none if
+    // empty) and its lines as "category: message".
+    void startKiosk(QProcess &kiosk, const QTemporaryDir &runtime, const QString &rules) const
+    {
+        QFile::setPermissions(
+            runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!rules.isEmpty())
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        kiosk.setProcessEnvironment(environment);
+        kiosk.start(QStringLiteral(KIOSK_EXECUTABLE),
+            { QStringLiteral("--windowed"), QStringLiteral("--data-dir"), data->path() });
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/StorageFolder.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QRunnable>
@@ -56,7 +57,16 @@ public:
             Q_EMIT done(QImage(), refused);
             return;
         }
-        QImageReader reader(m_path);
+        // The handler the file's suffix names reads it, which loads that image plugin alone (none
+        // for PNG, built in); probing the content asks every image plugin of the system, loading
+        // them all, so it is left for a file whose suffix is missing or not its format.
+        QImageReader reader(m_path, QFileInfo(m_path).suffix().toLower().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        if (!reader.canRead()) {
+            reader.setFileName(m_path);
+            reader.setFormat({});
+            reader.setAutoDetectImageFormat(true);
+        }
         const QSize size = PictureProvider::decodedSize(reader.size(), m_requested, reader.format());
         if (size.isValid())
             reader.setScaledSize(size);
@@ -145,7 +155,7 @@ QSize PictureProvider::decodedSize(QSize original, QSize requested, const QByteA
         ratio = std::max(ratio, double(requested.height()) / original.height());
     if (ratio <= 0 || ratio >= 1)
         return original;
-    if (format == "jpeg") {
+    if (format == "jpeg" || format == "jpg") {
         // The reader asks its decoder for the eighths that cover the size it is given and scales
         // what comes out to that size: given an exact eighth, it has nothing left to scale.
         const int eighths = int(std::ceil(ratio * 8 - 1e-9));

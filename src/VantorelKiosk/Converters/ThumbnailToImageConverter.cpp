@@ -2,7 +2,9 @@
 
 #include "platform/Exceptions.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 namespace VantorelKiosk::Converters {
 
@@ -17,9 +19,13 @@ QVariant ThumbnailToImageConverter::Convert(
         return {};
     if (value.metaType() != QMetaType::fromType<QByteArray>())
         throw Platform::InvalidCastException(QStringLiteral("the value is not a thumbnail"));
-    QImage image;
-    image.loadFromData(value.toByteArray());
-    return image;
+    // Thumbnails are PNG by construction: read as such, without asking every image plugin of the
+    // system (which loads them all) what the bytes are unless they are not PNG.
+    QByteArray bytes = value.toByteArray();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.canRead() ? reader.read() : QImage::fromData(bytes);
 }
 
 QVariant ThumbnailToImageConverter::ConvertBack(

@@ -98,8 +98,9 @@ public:
 
     // A file path or an absolute address as an image or media source.
     Q_INVOKABLE static QUrl pathToSource(const QString &path);
-    // The same for a picture of the viewer: a local file is decoded by the engine's picture provider
-    // (installed on first use), on its lane for pictures beside the shown one when `nearby` holds.
+    // The same for a picture (of the viewer, a tile or the logo): a local file is decoded by the
+    // engine's picture provider (installed on first use), on its lane for pictures beside the shown
+    // one when `nearby` holds.
     Q_INVOKABLE QUrl pictureSource(const QString &path, bool nearby = false) const;
     // The source of a local media file, or an empty source (said on the console) when the path
     // names no regular file of at most `maxBytes` bytes.

@@ -101,7 +101,7 @@ LibraryContentPageBase {
                         width: imagesContainer.cellWidth
                         height: imagesContainer.cellHeight
                         title: model.displayName
-                        imageSource: near ? ConverterResources.pathToSource(model.path) : ""
+                        imageSource: near ? ConverterResources.pictureSource(model.path) : ""
                         iconName: "image"
                         onClicked: page.Container_ItemClick(imagesContainer, model.record)
                     }
@@ -121,7 +121,7 @@ LibraryContentPageBase {
                         width: videoContainer.cellWidth
                         height: videoContainer.cellHeight
                         title: model.displayName
-                        imageSource: ConverterResources.pathToSource(model.thumbnailPath)
+                        imageSource: ConverterResources.pictureSource(model.thumbnailPath)
                         iconName: "play"
                         iconOnImage: true
                         onClicked: page.Container_ItemClick(videoContainer, model.record)
@@ -142,7 +142,7 @@ LibraryContentPageBase {
                         width: pdfContainer.cellWidth
                         height: pdfContainer.cellHeight
                         title: model.displayName
-                        imageSource: ConverterResources.pathToSource(model.thumbnailPath)
+                        imageSource: ConverterResources.pictureSource(model.thumbnailPath)
                         iconName: "pdf"
                         wholePicture: true
                         onClicked: page.Container_ItemClick(pdfContainer, model.record)

@@ -106,7 +106,7 @@ LibraryPageBase {
             anchors.fill: parent
             anchors.topMargin: 24
             anchors.bottomMargin: 24
-            source: page.headerLogoSource
+            source: ConverterResources.pictureSource(page.headerLogoSource.toString())
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
