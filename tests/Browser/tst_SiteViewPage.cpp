@@ -74,6 +74,9 @@ private:
     }
     void storeLists();
     SiteViewPage *show(const QString &address);
+    // The page shown with its idle timer stopped: the test ticks the idle count itself, however long
+    // the page takes to load.
+    SiteViewPage *showIdleHeld(const QString &address);
 
     std::unique_ptr<QuickHarness> m_harness;
     std::unique_ptr<TestHttpServer> m_server;
@@ -142,6 +145,14 @@ SiteViewPage *tst_SiteViewPage::show(const QString &address)
             });
     }
     return m_page;
+}
+
+SiteViewPage *tst_SiteViewPage::showIdleHeld(const QString &address)
+{
+    SiteViewPage *page = show(address);
+    if (page)
+        page->idleTimer->stop();
+    return page;
 }
 
 void tst_SiteViewPage::blockedStartAddressLoadsNothing()
@@ -216,10 +227,8 @@ void tst_SiteViewPage::whitelistHolds()
 void tst_SiteViewPage::blockedNavigationResetsIdleCount()
 {
     storeLists();
-    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     page->IdleTimer_Tick();
     QCOMPARE(page->idleTimeSpan, 1000);
@@ -276,10 +285,8 @@ void tst_SiteViewPage::idleReturnCountedInTicks()
         m_data->settings().remove(SettingsKeys::Timeout);
     else
         m_data->settings().insert(SettingsKeys::Timeout, timeout);
-    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     page->mainWebView()->navigate(QUrl(url(QStringLiteral("site.test"), QStringLiteral("/other"))));
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("other")));
@@ -331,10 +338,8 @@ void tst_SiteViewPage::activityRestartsIdleCount()
     m_data->settings().remove(SettingsKeys::Timeout);
     m_server->page("/form", "form",
         "<input id='q' autofocus style='width:600px;height:200px'><div style='height:3000px'></div>");
-    SiteViewPage *page = show(url(QStringLiteral("site.test"), QStringLiteral("/form")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test"), QStringLiteral("/form")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("form")));
     page->IdleTimer_Tick();
@@ -389,10 +394,8 @@ void tst_SiteViewPage::idleReturnClosesDialogs()
 {
     QFETCH(QString, dialog);
     storeLists();
-    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     QVERIFY(waitForTitle(page->mainWebView(), QStringLiteral("start")));
     if (dialog == QLatin1String("Navigation bloquée")) {
         page->mainWebView()->navigate(QUrl(url(QStringLiteral("blocked.test"))));
@@ -423,10 +426,8 @@ void tst_SiteViewPage::idleReturnClosesDialogs()
 void tst_SiteViewPage::idleReturnForgetsTheVisitor()
 {
     storeLists();
-    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("start")));
     runScript(view,
@@ -456,10 +457,8 @@ void tst_SiteViewPage::idleReturnForgetsTheVisitor()
 void tst_SiteViewPage::rendererEndReloadsStart()
 {
     storeLists();
-    SiteViewPage *page = show(url(QStringLiteral("site.test")));
+    SiteViewPage *page = showIdleHeld(url(QStringLiteral("site.test")));
     QVERIFY(page);
-    // The test ticks the idle count itself, however long the page takes to load.
-    page->idleTimer->stop();
     Platform::WebView *view = page->mainWebView();
     QVERIFY(waitForTitle(view, QStringLiteral("start")));
     const QUrl home(url(QStringLiteral("site.test")));
